@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "levels/clue_text.h"
+#include "levels/compose/composer.h"
+#include "levels/compose/seeded_dice.h"
+#include "levels/pack.h"
+
+namespace quillory {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::string_view SampleGrid = R"(difficulty: Tuto
+
+# B # H
+P A G E
+# T O n
+
+right-down  BAT          Night flyer
+down-right  PAGE         Turn the ___
+right-down  HEN          Egg lay~er
+down        GO           Leave
+right       TON          Heavy weight
+)";
+
+using Edits = std::vector<std::pair<std::string_view, std::string_view>>;
+
+GameConfigAsset PackSample(const Edits& edits = {}, DesignNotes notes = {}, int copies = 1) {
+  std::string text(SampleGrid);
+  for (const auto& [from, to] : edits) text.replace(text.find(from), from.size(), to);
+  return PackLanguage({notes, std::vector(copies, GridDraft::Parse(text))}, "xx");
+}
+
+auto IsRefusedWith(std::string_view complaint) {
+  return ThrowsMessage<std::runtime_error>(HasSubstr(std::string(complaint)));
+}
+
+// Words over a few letters cross easily, which keeps composing quick.
+Lexicon MadeUpLexicon() {
+  SeededDice dice(1);
+  std::string text = "TEA 1 | Hot drink\n";
+  std::set<std::string> answers = {"TEA"};
+  for (int i = 0; i < 1200; ++i) {
+    std::string answer(2 + i % 7, ' ');
+    for (char& letter : answer) letter = "AEINRST"[dice.Below(7)];
+    if (answers.insert(answer).second) text += fmt::format("{0} 1 | {1} ___ | {1} | * {1}?\n", answer, i);
+  }
+  return ParseLexicon(text);
+}
+
+TEST(LevelTools, AGridFileBecomesTheRecordThatTheGameReads) {
+  using enum GridArrowType;
+  const GameConfigAsset asset = PackSample({}, DesignNotes::Parse("version: 3\nfirst-dash: 000 PAGE"));
+  const GridConfig grid = asset.GetConfig(0);
+
+  EXPECT_EQ(std::tuple(grid.GridId, grid.width, grid.height), std::tuple("xx-000", 4, 3));
+  EXPECT_EQ(grid.arrows, (std::vector<Def>{{{0, 0}, RightDown, "Night flyer", "BAT", true},
+                                           {{0, 0}, DownRight, "Turn the ___", "PAGE", false},
+                                           {{2, 0}, RightDown, "Egg lay\u00ADer", "HEN", true},
+                                           {{2, 0}, Down, "Leave", "GO", false},
+                                           {{0, 2}, Right, "Heavy weight", "TON", true}}));
+  EXPECT_EQ(grid.letters, (std::vector<Letter>{{{3, 2}, u'N', true}}));
+  EXPECT_EQ(asset.LevelDesignVersion, 3);
+  EXPECT_EQ(asset.firsOptionalFirstDashDefInfo, (OptionalFirstDashInfo{true, 0, grid.arrows[1]}));
+  EXPECT_EQ(GridDraft::Parse(SampleGrid).ToText(), SampleGrid);
+}
+
+TEST(LevelTools, AnImproperGridIsRefusedByFileAndSquare) {
+  struct Row {
+    Edits edits;
+    std::string_view complaint;
+  };
+  for (const Row& row : std::vector<Row>{
+           {{{"down        GO           Leave", ""}}, "grids/000.txt: square (2, 1): GO has 0 clues"},
+           {{{"Leave", "Leave\ndown GO Depart"}}, "(2, 1): GO has 2 clues"},
+           {{{"# B # H", "# B # B"},
+             {"G E", "G A"},
+             {"O n", "O T"},
+             {"PAGE", "PAGA"},
+             {"TON", "TOT"},
+             {"right-down  HEN          Egg lay~er", ""}},
+            "(3, 0): BAT is in the grid twice"},
+           {{{"right-down  HEN", "left-down HEN"}}, "(4, 0): the arrow of HEN"},
+           {{{"right-down  BAT", "left-down BAT"}}, "(2, 0): of BAT and HEN, exactly one"},
+           {{{"O n\n", "O n\n# # # #\n"}}, "(0, 3): it holds neither"},
+           {{{"O n\n", "O n\n# # # #\n# A X E\n"}, {"Leave", "Leave\nright AXE Tool"}}, "(1, 4): it is cut off"},
+           {{{"O n", "O #"}, {"HEN", "HE"}, {"TON", "TO"}}, "more than a fifth"},
+           {{{"Leave", "Get up and leave now"}}, "(2, 0): \"Get up and leave now\" does not fit"},
+           {{{"Leave", "Go away"}}, "contains its answer"},
+           {{{"# B", "# b"}}, "(1, 0): the tutorial's word"},
+           {{{"P A G E", "P A G"}}, "row 1 has 3 squares"},
+           {{{"P A G E", "P A 6 E"}}, "(2, 1): \"6\" is neither"},
+           {{{"TON", "TIN"}}, "TIN is not among the words that run across"}})
+    EXPECT_THAT([&] { PackSample(row.edits); }, IsRefusedWith(row.complaint));
+}
+
+TEST(LevelTools, RulesAcrossGridsAreCheckedToo) {
+  EXPECT_THAT([] { PackSample({}, {}, 2); }, IsRefusedWith("grids/001.txt: square (0, 1): PAGE was already in"));
+  for (const char* notes : {"first-dash: 000 BAT", "first-dash: 001 PAGE"})
+    EXPECT_THAT([&] { PackSample({}, DesignNotes::Parse(notes)); }, IsRefusedWith("has no ___ clue"));
+}
+
+TEST(LevelTools, CluesBreakAtBlanksAndHyphens) {
+  struct Row {
+    std::string_view clue;
+    bool fitsShared;
+    bool fitsAlone;
+  };
+  for (const auto [clue, fitsShared, fitsAlone] :
+       {Row{"Télécabines", true, true}, Row{"Refrigerator", false, false}, Row{"Re~frig~er~ator", true, true},
+        Row{"Refrigerato~r", false, false}, Row{"Mother-in-law", true, true}, Row{"Old wooden bench", true, true},
+        Row{"Tiny village school", false, true}, Row{"It is on top of a big old hill", false, false}}) {
+    EXPECT_EQ(ClueText::Fits(clue, true), fitsShared) << clue;
+    EXPECT_EQ(ClueText::Fits(clue, false), fitsAlone) << clue;
+  }
+}
+
+TEST(LevelTools, AnAnswerIsSpottedThroughAccentsAndEndings) {
+  EXPECT_TRUE(ClueText::Mentions("Fin de l’été", "ETE"));
+  EXPECT_TRUE(ClueText::Mentions("Grö~ße", "GROESSE"));
+  EXPECT_TRUE(ClueText::HintsAt("Gardener's tool", "GARDEN"));
+  EXPECT_FALSE(ClueText::HintsAt("Carpet", "CAR"));
+}
+
+TEST(LevelTools, ComposedGridsPackAndIntroduceTheBlankOnce) {
+  const LanguageDraft language = ComposeLanguage(MadeUpLexicon(), {.seed = 5, .count = 5, .firstWord = "TEA"});
+  const GameConfigAsset asset = PackLanguage(language, "xx");
+
+  EXPECT_EQ(asset.GetConfig(0).arrows.front().arrowType, GridArrowType::Right);
+  EXPECT_EQ(asset.GetConfig(0).arrows.front().word, "TEA");
+  ASSERT_EQ(asset.firsOptionalFirstDashDefInfo.ConfigIndex, 4);
+  for (int index = 0; index < 5; ++index)
+    EXPECT_EQ(std::ranges::count_if(language.grids[index].words, ClueText::HasBlank, &DraftWord::clue), index == 4);
+
+  const LanguageDraft again = ComposeLanguage(MadeUpLexicon(), {.seed = 5, .count = 1, .firstWord = "TEA"});
+  EXPECT_EQ(again.grids[0].ToText(), language.grids[0].ToText());
+}
+
+}  // namespace
+}  // namespace quillory

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "levels/grid_draft.h"
+
+namespace quillory {
+
+// What the player has already met in the earlier grids.
+class SeriesHistory {
+ public:
+  struct Sighting {
+    int level;
+    std::string clue;
+  };
+
+  void Record(int level, const GridDraft& grid) {
+    for (const DraftWord& word : grid.words) sightings[word.answer].push_back({level, word.clue});
+  }
+
+  // The oldest first.
+  const std::vector<Sighting>& Of(const std::string& answer) const {
+    static const std::vector<Sighting> Never;
+    const auto found = sightings.find(answer);
+    return found == sightings.end() ? Never : found->second;
+  }
+
+ private:
+  std::map<std::string, std::vector<Sighting>> sightings;
+};
+
+}  // namespace quillory

@@ -1,0 +1,118 @@
+#include "levels/pack.h"
+
+#include <algorithm>
+#include <set>
+
+#include "levels/clue_text.h"
+#include "levels/grid_rules.h"
+#include "levels/source_text.h"
+
+namespace quillory {
+namespace {
+
+using namespace SeriesRules;
+using namespace SourceText;
+using Grids = std::vector<GridDraft>;
+
+// The tutorial has the player type the first word of the first grid.
+void CheckTutorialGrid(const GridDraft& grid) {
+  if (grid.difficulty != GridDifficultyType::Tuto) Refuse("the first grid must be of difficulty Tuto");
+  const WordRun& run = grid.words.at(0).run;
+  for (int offset = 0; offset < run.length; ++offset)
+    if (std::ranges::count(grid.givenLetters, run.SquareAt(offset)) > 0)
+      Refuse("square {}: the tutorial's word must have no given letter", run.SquareAt(offset));
+}
+
+void CheckCrossing(const LetterMatrix& matrix) {
+  if (matrix.CrossedPercent() < MinCrossedPercent)
+    Refuse("only {:.1f} % of the letters are crossed, not {} %", matrix.CrossedPercent(), MinCrossedPercent);
+}
+
+void CheckAnswersHaveRested(const Grids& grids, int index) {
+  for (int earlier = std::max(0, index - RestingGrids); earlier < index; ++earlier)
+    for (const DraftWord& word : grids[index].words)
+      if (word.run.length >= RestingLength && grids[earlier].FindWord(word.answer))
+        Refuse("square {}: {} was already in {}", word.run.start, word.answer, LanguageDraft::GridFile(earlier));
+}
+
+void CheckGridInSeries(const Grids& grids, int index) {
+  CheckGridRules(grids[index]);
+  if (index == 0) CheckTutorialGrid(grids[index]);
+  if (index >= WarmUpGrids) CheckCrossing(grids[index].matrix);
+  CheckAnswersHaveRested(grids, index);
+}
+
+double AverageCrossedPercent(const Grids& grids) {
+  const int counted = static_cast<int>(grids.size()) - WarmUpGrids;
+  double average = 0;
+  for (int i = 0; i < counted; ++i) average += grids[WarmUpGrids + i].matrix.CrossedPercent() / counted;
+  return average;
+}
+
+void CheckSeries(const Grids& grids) {
+  if (grids.empty()) Refuse("there is no grid");
+  for (int index = 0; index < std::ssize(grids); ++index)
+    At(LanguageDraft::GridFile(index), [&] { CheckGridInSeries(grids, index); });
+  const double average = AverageCrossedPercent(grids);
+  if (std::ssize(grids) > WarmUpGrids && average < MinAverageCrossedPercent)
+    Refuse("on average only {:.1f} % of the letters are crossed, not {} %", average, MinAverageCrossedPercent);
+}
+
+Def ToDef(const GridDraft& grid, const DraftWord& word) {
+  return {.position = word.ClueSquare(),
+          .arrowType = word.arrow,
+          .definition = ClueText::WithSoftHyphens(word.clue),
+          .word = word.answer,
+          .isFirstDefinition = LeavesSideways(word.arrow) || !grid.SharesSquare(word)};
+}
+
+GridConfig ToConfig(const GridDraft& grid, std::string id) {
+  GridConfig config{.ClasicGrid = true,
+                    .GridId = std::move(id),
+                    .GridDifficulty = grid.difficulty,
+                    .GridType = GridType::SwedishGrid,
+                    .width = grid.matrix.Width(),
+                    .height = grid.matrix.Height(),
+                    .arrows = {},
+                    .letters = {}};
+  for (const DraftWord& word : grid.words) config.arrows.push_back(ToDef(grid, word));
+  for (const GridPosition square : grid.givenLetters)
+    config.letters.push_back({square, static_cast<char16_t>(grid.matrix[square]), true});
+  return config;
+}
+
+OptionalFirstDashInfo FindFirstDash(const LanguageDraft& language) {
+  const int index = language.notes.firstDashGrid;
+  const std::string& answer = language.notes.firstDashAnswer;
+  if (answer.empty()) return {};
+  const DraftWord* word = index < std::ssize(language.grids) ? language.grids[index].FindWord(answer) : nullptr;
+  if (!word || !ClueText::HasBlank(word->clue))
+    Refuse("{}: {} has no ___ clue for {}", LanguageDraft::NotesFile, LanguageDraft::GridFile(index), answer);
+  return {.hasValue = true, .ConfigIndex = index, .def = ToDef(language.grids[index], *word)};
+}
+
+}  // namespace
+
+GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view code) {
+  CheckSeries(language.grids);
+  std::vector<GridConfig> configs;
+  for (const GridDraft& grid : language.grids)
+    configs.push_back(ToConfig(grid, fmt::format("{}-{:03}", code, configs.size())));
+
+  GameConfigAsset asset;
+  asset.GameConfigs.Serialize(configs);
+  asset.LevelDesignVersion = language.notes.version;
+  asset.firsOptionalFirstDashDefInfo = FindFirstDash(language);
+  return asset;
+}
+
+std::string DescribeLanguage(const LanguageDraft& language) {
+  std::vector<std::string> answers;
+  for (const GridDraft& grid : language.grids)
+    for (const DraftWord& word : grid.words) answers.push_back(word.answer);
+  return fmt::format("{} grids, {:.1f} % crossed, {} answers of which {} distinct", language.grids.size(),
+                     AverageCrossedPercent(language.grids), answers.size(),
+                     std::set(answers.begin(), answers.end()).size());
+}
+
+}  // namespace quillory

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "levels/language_draft.h"
+#include "play/model/format/level_design.h"
+
+namespace quillory {
+
+// The rules that hold across the grids of a language.
+namespace SeriesRules {
+constexpr int WarmUpGrids = 3;  // The first grids are too small to be well crossed.
+constexpr int MinCrossedPercent = 70;
+constexpr int MinAverageCrossedPercent = 75;
+constexpr int RestingGrids = 10;  // An answer sits out this many grids...
+constexpr int RestingLength = 4;  // ...when it has at least this many letters.
+}  // namespace SeriesRules
+
+// Checks every rule, then encodes the grids. Throws std::runtime_error naming the file and the square at fault.
+GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view code);
+
+// One line of figures for the author.
+std::string DescribeLanguage(const LanguageDraft& language);
+
+}  // namespace quillory
