@@ -1,0 +1,30 @@
+#include "app/game_scene.h"
+
+#include "app/manager_registry.h"
+
+namespace quillory {
+namespace {
+
+class EmptyScene : public Scene {
+ public:
+  using Scene::Scene;
+
+ protected:
+  ManagerRegistry registry;
+};
+
+// The managers wake when they are constructed, and those with a `Start` start at the first frame.
+class GameScene final : public EmptyScene {
+ public:
+  explicit GameScene(QQuickItem& parent) : EmptyScene(parent) {}
+
+  void Start() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> MakeGameScene(QQuickItem& parent) { return std::make_unique<GameScene>(parent); }
+
+std::unique_ptr<Scene> MakeEmptyScene(QQuickItem& parent) { return std::make_unique<EmptyScene>(parent); }
+
+}  // namespace quillory

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/scene/scene.h"
+
+namespace quillory {
+
+// The one scene of the game, with its managers awake.
+std::unique_ptr<Scene> MakeGameScene(QQuickItem& parent);
+// A scene with the service registry alone: nothing wakes or starts until it is asked for.
+std::unique_ptr<Scene> MakeEmptyScene(QQuickItem& parent);
+
+}  // namespace quillory

@@ -1,0 +1,52 @@
+#include "platform/core/device.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QMessageAuthenticationCode>
+#include <QNetworkInterface>
+#include <QSysInfo>
+
+#include "platform/core/process.h"
+#include "platform/core/version.h"
+
+namespace quillory {
+namespace {
+
+std::string ModelName() {
+  QFile file("/sys/class/dmi/id/product_name");
+  const QByteArray name = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+  return name.isEmpty() ? "PC " + QSysInfo::currentCpuArchitecture().toStdString() : name.toStdString();
+}
+
+}  // namespace
+
+Device& Device::Instance() { return Process::Current().Get<Device>(); }
+
+Device::Device()
+    : applicationVersion(Version),
+      operatingSystem(QSysInfo::prettyProductName().toStdString()),
+      model(ModelName()),
+      cultureName(QLocale::system().name().replace('_', '-').toStdString()),
+      memoryMegabytes(static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)) {}
+
+std::string Device::UniqueIdentifier() const {
+  QByteArray machine = QSysInfo::machineUniqueId();
+  if (machine.isEmpty()) machine = QSysInfo::machineHostName().toUtf8();
+  const QByteArray application = QByteArray::fromStdString(applicationIdentifier);
+  return QMessageAuthenticationCode::hash(application, machine, QCryptographicHash::Sha256)
+      .toHex()
+      .left(32)
+      .toStdString();
+}
+
+bool Device::IsInternetReachable() const {
+  // Loopback counts: the services may well be local.
+  const auto interfaces = QNetworkInterface::allInterfaces();
+  return !offline && (interfaces.isEmpty() || std::ranges::any_of(interfaces, [](const QNetworkInterface& interface) {
+                        return interface.flags().testFlag(QNetworkInterface::IsUp);
+                      }));
+}
+
+}  // namespace quillory

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace quillory {
+
+// Facts about the application and the machine it runs on, read once.
+struct Device {
+  static Device& Instance();
+
+  Device();
+
+  // Stable on this machine and derived for this application alone: the machine's own id never leaves the program.
+  std::string UniqueIdentifier() const;
+  // False only when the system knows that it has no network.
+  bool IsInternetReachable() const;
+
+  std::string applicationIdentifier = "org.example.quillory";
+  std::string applicationVersion;
+  std::string platform = "Linux";
+  std::string operatingSystem;
+  std::string model;
+  // As in "fr-CA".
+  std::string cultureName;
+  int memoryMegabytes = 0;
+  // Overrides what the system says of its network.
+  bool offline = false;
+};
+
+}  // namespace quillory

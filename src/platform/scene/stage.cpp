@@ -1,0 +1,127 @@
+#include "platform/scene/stage.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/core/log.h"
+#include "platform/scene/component.h"
+#include "platform/tasks/frame_loop.h"
+#include "platform/widgets/icon_provider.h"
+
+namespace quillory {
+namespace {
+
+constexpr qreal LeastLogicalHeight = 667;
+
+Stage* current = nullptr;
+
+// A window shorter than the reference gives up spare height before it shrinks what is drawn.
+qreal ScaleFor(QSizeF size) {
+  const qreal byHeight =
+      std::max(size.height() / Stage::ReferenceSize.height(), std::min(1.0, size.height() / LeastLogicalHeight));
+  return std::max(0.1, std::min(size.width() / Stage::ReferenceSize.width(), byHeight));
+}
+
+}  // namespace
+
+Stage& Stage::Instance() {
+  if (!current) throw std::logic_error("There is no window");
+  return *current;
+}
+
+Stage* Stage::Find() { return current; }
+
+Stage* Stage::create(QQmlEngine*, QJSEngine*) {
+  QQmlEngine::setObjectOwnership(current, QQmlEngine::CppOwnership);
+  return current;
+}
+
+Stage::Stage(SceneFactory makeScene, QSize windowSize) : makeScene(std::move(makeScene)) {
+  current = this;
+  engine->addImportPath("qrc:/");
+  engine->addImageProvider("icon", new IconProvider);
+  surface->setTransformOrigin(QQuickItem::TopLeft);
+  window->setTitle("Quillory");
+  window->setMinimumSize(MinimumSize);
+  window->resize(windowSize);
+  window->installEventFilter(this);
+  FitToWindow();
+  LoadScene();
+}
+
+Stage::~Stage() {
+  UnloadScene();
+  DestroyImmediately(overlay);
+  window->removeEventFilter(this);
+  window->releaseResources();
+  layouts.clear();
+  window.reset();
+  engine.reset();
+  current = nullptr;
+}
+
+void Stage::ReloadScene() {
+  if (std::exchange(reloading, true)) return;
+  FrameLoop::Instance().Defer([this] {
+    UnloadScene();
+    engine->collectGarbage();
+    reloading = false;
+    LoadScene();
+  });
+}
+
+void Stage::LoadScene() {
+  scene = makeScene(*safeArea);
+  scene->Tasks().Spawn([this]() -> Task<> {
+    co_await NextFrame(scene->Tasks().Token());
+    scene->Start();
+  });
+}
+
+void Stage::UnloadScene() {
+  if (scene) scene->Unload();
+  scene.reset();
+}
+
+QQuickItem* Stage::Instantiate(const std::string& key, QQuickItem& parent) {
+  auto& layout = layouts[key];
+  if (!layout) {
+    const QUrl url(QString::fromStdString("qrc:/Quillory/" + key + "Layout.qml"));
+    layout = std::make_unique<QQmlComponent>(engine.get(), url);
+  }
+  std::unique_ptr<QObject> object(layout->isReady() ? layout->beginCreate(engine->rootContext()) : nullptr);
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  if (item) item->setParentItem(&parent);
+  if (object) layout->completeCreate();
+  if (!item || layout->isError())
+    throw std::runtime_error(fmt::format("The layout {} failed: {}", key, layout->errorString().toStdString()));
+  object.release()->setParent(&parent);
+  return item;
+}
+
+void Stage::SetBottomInset(qreal inset) {
+  bottomInset = inset;
+  FitToWindow();
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Resize) FitToWindow();
+  if (event->type() == QEvent::KeyPress)
+    if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
+      Log::Guard([&] { onKeyDown.Invoke(key->key()); });
+  return false;
+}
+
+void Stage::FitToWindow() {
+  const qreal scale = ScaleFor(window->size());
+  const QSizeF size = QSizeF(window->size()) / scale;
+  surface->setScale(scale);
+  surface->setSize(size);
+  overlay->setSize(size);
+  safeArea->setSize(size.shrunkBy({0, 0, 0, bottomInset}));
+  emit pixelRatioChanged();
+}
+
+}  // namespace quillory

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "platform/scene/scene.h"
+
+namespace quillory {
+
+// The window and the scene in it. Layouts work in logical pixels, at least 375 wide and 667 high, which the stage
+// scales to the window.
+class Stage : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Display)
+  QML_SINGLETON
+  // Window pixels per logical pixel, for pictures to be drawn sharp.
+  Q_PROPERTY(qreal pixelRatio READ PixelRatio NOTIFY pixelRatioChanged)
+
+ public:
+  using SceneFactory = std::function<std::unique_ptr<Scene>(QQuickItem& parent)>;
+
+  static constexpr QSize ReferenceSize{375, 812};
+  static constexpr QSize MinimumSize{360, 640};
+
+  static Stage& Instance();
+  // Null while there is no window.
+  static Stage* Find();
+  static Stage* create(QQmlEngine*, QJSEngine*);
+
+  Stage(SceneFactory makeScene, QSize windowSize);
+  ~Stage() override;
+
+  // Replaces the scene by a new one at the end of this frame.
+  void ReloadScene();
+
+  // Makes an instance of `<key>Layout.qml`, owned by its parent. Throws when the layout is missing or faulty.
+  QQuickItem* Instantiate(const std::string& key, QQuickItem& parent);
+  template <class T>
+  T* Instantiate(const std::string& key, QQuickItem& parent);
+
+  QQuickWindow& Window() { return *window; }
+  QQmlEngine& Engine() { return *engine; }
+  // Covers the whole window above the scene and outlives it: for what an outside SDK draws.
+  QQuickItem& Overlay() { return *overlay; }
+  // Takes a strip at the bottom out of the safe area that the scene is laid out in.
+  void SetBottomInset(qreal inset);
+  qreal PixelRatio() const { return surface->scale(); }
+
+  // Raised with the `Qt::Key` of every key that goes down; Escape is the back key.
+  Event<int> onKeyDown;
+
+ signals:
+  void pixelRatioChanged();
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FitToWindow();
+  void LoadScene();
+  void UnloadScene();
+
+  SceneFactory makeScene;
+  std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+  std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+  std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
+  QQuickItem* surface = new QQuickItem(window->contentItem());
+  QQuickItem* safeArea = new QQuickItem(surface);
+  QQuickItem* overlay = new QQuickItem(surface);
+  qreal bottomInset = 0;
+  std::unique_ptr<Scene> scene;
+  bool reloading = false;
+};
+
+template <class T>
+T* Stage::Instantiate(const std::string& key, QQuickItem& parent) {
+  QQuickItem* item = Instantiate(key, parent);
+  if (T* typed = qobject_cast<T*>(item)) return typed;
+  delete item;
+  throw std::runtime_error("The layout " + key + " is not a " + T::staticMetaObject.className());
+}
+
+}  // namespace quillory

@@ -1,0 +1,36 @@
+#include "platform/storage/files.h"
+
+#include <cerrno>
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace quillory::Files {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& path) {
+  throw std::filesystem::filesystem_error(what, path, std::error_code(errno ? errno : EIO, std::generic_category()));
+}
+
+}  // namespace
+
+std::string Read(const std::filesystem::path& path) {
+  errno = 0;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) Fail("cannot open", path);
+  std::string content = file.readAll().toStdString();
+  if (file.error() != QFileDevice::NoError) Fail("cannot read", path);
+  return content;
+}
+
+void WriteAtomically(const std::filesystem::path& path, std::string_view content) {
+  errno = 0;
+  QSaveFile file(QFile::decodeName(path.c_str()));
+  const auto size = static_cast<qint64>(content.size());
+  // The flush is explicit because `commit` overlooks a full disk.
+  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      file.write(content.data(), size) != size || !file.flush() || !file.commit())
+    Fail("cannot write", path);
+}
+
+}  // namespace quillory::Files

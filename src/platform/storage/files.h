@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Whole files in and out. Failures throw `std::filesystem::filesystem_error`. Any thread may call these.
+namespace quillory::Files {
+
+std::string Read(const std::filesystem::path& path);
+// Replaces the file in one step and makes it the owner's alone; a failure leaves the previous content whole.
+void WriteAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace quillory::Files

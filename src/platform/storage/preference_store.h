@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quillory {
+
+// The small persistent state of the game: one flat JSON object in `preferences.json`. A value stored under another
+// type than the one asked for reads as absent.
+class PreferenceStore {
+ public:
+  static PreferenceStore& Instance();
+
+  PreferenceStore();
+  ~PreferenceStore();
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  bool GetBool(std::string_view key, bool defaultValue = false) const;
+  std::string GetString(std::string_view key, std::string defaultValue = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetBool(std::string_view key, bool value);
+  void SetString(std::string_view key, std::string value);
+
+  bool HasKey(std::string_view key) const { return values.contains(key); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes what has changed. A failure is logged, keeps the previous file and is tried again at the next call.
+  void Save();
+
+ private:
+  using Value = std::variant<int, bool, std::string>;
+
+  template <class T>
+  T Get(std::string_view key, T defaultValue) const;
+  void Set(std::string_view key, Value value);
+  void Load();
+  void SetAside(const std::string& reason);
+
+  std::filesystem::path path;
+  std::map<std::string, Value, std::less<>> values;
+  bool changed = false;
+};
+
+}  // namespace quillory

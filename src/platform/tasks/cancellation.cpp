@@ -1,0 +1,24 @@
+#include "platform/tasks/cancellation.h"
+
+namespace quillory {
+
+void CancellationToken::ThrowIfCancellationRequested() const {
+  if (IsCancellationRequested()) throw OperationCanceledException();
+}
+
+Subscription CancellationToken::Register(std::function<void()> callback) const {
+  if (!state) return {};
+  if (!state->cancelled) return state->onCancelled.Subscribe(std::move(callback));
+  callback();
+  return {};
+}
+
+void CancellationToken::Cancel() const {
+  if (state && !state->cancelled.exchange(true)) state->onCancelled.Invoke();
+}
+
+void CancellationSource::Link(const CancellationToken& parent) {
+  links.push_back(parent.Register([child = token] { child.Cancel(); }));
+}
+
+}  // namespace quillory

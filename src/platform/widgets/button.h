@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/tasks/task.h"
+
+namespace quillory {
+
+// An area that can be tapped and awaited. It has no look: the kit's buttons give it one.
+class Button : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+  // A button that is not interactable still keeps taps from what lies beneath it.
+  Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
+
+ public:
+  explicit Button(QQuickItem* parent = nullptr);
+
+  // Completes within the next tap, so a loop that waits again at once misses none.
+  Task<> OnClickAsync(CancellationToken token);
+
+  bool IsPressed() const { return pressed; }
+  bool IsInteractable() const { return interactable; }
+  void SetInteractable(bool value);
+
+  Event<> onClick;
+
+ signals:
+  void clicked();
+  void pressedChanged();
+  void interactableChanged();
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { SetPressed(interactable); }
+  void mouseDoubleClickEvent(QMouseEvent*) override {}
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void mouseReleaseEvent(QMouseEvent* event) override { Release(event->position()); }
+  void mouseUngrabEvent() override { SetPressed(false); }
+  void touchEvent(QTouchEvent* event) override;
+  void touchUngrabEvent() override { SetPressed(false); }
+
+ private:
+  void SetPressed(bool value);
+  void Release(QPointF position);
+
+  bool pressed = false;
+  bool interactable = true;
+};
+
+}  // namespace quillory

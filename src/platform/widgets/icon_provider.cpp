@@ -1,0 +1,28 @@
+#include "platform/widgets/icon_provider.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
+
+namespace quillory {
+
+QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  QFile file(":/assets/" + id.section('/', 1));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray drawing = file.readAll().replace("currentColor", '#' + id.section('/', 0, 0).toLatin1());
+  QBuffer buffer(&drawing);
+  QImageReader reader(&buffer, "svg");
+  if (!requestedSize.isEmpty()) reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
+  const QImage image = reader.read();
+  if (size) *size = image.size();
+  return image;
+}
+
+void LoadFonts() {
+  for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList(QDir::Files))
+    QFontDatabase::addApplicationFont(font.filePath());
+}
+
+}  // namespace quillory

@@ -1,0 +1,98 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "support/driver.h"
+
+namespace quillory {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Preferences, ValuesKeepTheirTypesAcrossARestart) {
+  Driver game;
+  game.Preferences().SetInt("number", -7);
+  game.Preferences().SetString("text", "7 é\n");
+  game.Preferences().SetBool("flag", true);
+  game.Preferences().Save();
+  game.RestartProcess();
+
+  EXPECT_EQ(game.Preferences().GetInt("number"), -7);
+  EXPECT_EQ(game.Preferences().GetString("text"), "7 é\n");
+  EXPECT_TRUE(game.Preferences().GetBool("flag"));
+  EXPECT_EQ(game.Preferences().GetInt("text", 3), 3);
+  EXPECT_EQ(std::filesystem::status(game.DataFolder()).permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST(Preferences, EveryUnreadableFileIsSetAside) {
+  Driver game;
+  int number = 0;
+  for (const std::string damaged : {R"({"number": 1)", "[1]", ""}) {
+    game.Quit();
+    Files::WriteAtomically(game.DataFolder() / "preferences.json", damaged);
+    game.StartProcess();
+    EXPECT_FALSE(game.Preferences().HasKey("number"));
+    EXPECT_EQ(game.log.Take("is unreadable"), 1);
+    EXPECT_EQ(Files::Read(game.DataFolder() / fmt::format("preferences.json.unreadable-{}", ++number)), damaged);
+  }
+}
+
+TEST(Preferences, AFullDiskLeavesThePreviousFileWhole) {
+  Driver game;
+  game.Preferences().SetInt("number", 1);
+  game.Preferences().Save();
+  const std::string before = Files::Read(game.DataFolder() / "preferences.json");
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{4, limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  game.Preferences().SetInt("number", 2);
+  game.Preferences().Save();
+  setrlimit(RLIMIT_FSIZE, &limit);
+
+  EXPECT_EQ(game.log.Take("were not saved"), 1);
+  EXPECT_EQ(Files::Read(game.DataFolder() / "preferences.json"), before);
+}
+
+TEST(Settings, TheUsersFileOverlaysTheDefaults) {
+  Driver game;
+  game.UseSettings(R"({"debugPanel": true, "userEndpoint": "http://127.0.0.1:1"})");
+  EXPECT_TRUE(Settings::Instance().Flag("debugPanel"));
+  EXPECT_EQ(Settings::Instance().Text("userEndpoint"), "http://127.0.0.1:1");
+  EXPECT_EQ(Settings::Instance().Text("collectorEndpoint"), "");
+}
+
+TEST(Settings, ABadFileStopsTheStartAndIsNamedWithItsKey) {
+  Driver game;
+  for (const auto [json, complaint] : {std::pair{R"({"debugPanel": tru)", "malformed"},
+                                       {R"({"debugPanel": 1})", "debugPanel"},
+                                       {R"({"userEndpoint": "http://example.org"})", "userEndpoint"},
+                                       {R"({"collectorEndpoint": "https://example.org/"})", "collectorEndpoint"},
+                                       {R"({"cacheKey": "short", "cacheIv": "0123456789abcdef"})", "cacheKey"},
+                                       {R"({"cacheKey": "0123456789abcdef"})", "cacheIv"}})
+    EXPECT_THAT([&] { game.UseSettings(json); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr(complaint))));
+}
+
+TEST(Calendar, DaysFollowTheWallClockAcrossADaylightSavingChange) {
+  Driver game;
+  const DateTime eve = Calendar::Parse("2025-03-29T15:30:00.1234560+01:00");
+  EXPECT_EQ(Calendar::ToRoundTripText(Calendar::AddDays(eve, 1)), "2025-03-30T15:30:00.1234560+02:00");
+  EXPECT_EQ(Calendar::ToRoundTripText(Calendar::StartOfDay(eve)), "2025-03-29T00:00:00.0000000+01:00");
+  EXPECT_EQ(Calendar::Parse(Calendar::ToRoundTripText(MinDateTime)), MinDateTime);
+  EXPECT_THROW(Calendar::Parse("yesterday"), std::invalid_argument);
+
+  // Here the clocks skip midnight itself.
+  game.Clock().SetZone("America/Santiago");
+  EXPECT_EQ(Calendar::ToRoundTripText(Calendar::StartOfDay(Calendar::Parse("2024-09-08T12:00:00"))),
+            "2024-09-08T01:00:00.0000000-03:00");
+}
+
+}  // namespace
+}  // namespace quillory

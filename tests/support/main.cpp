@@ -1,0 +1,28 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include <QGuiApplication>
+
+#include "platform/core/log.h"
+#include "platform/widgets/icon_provider.h"
+
+int main(int argc, char** argv) {
+  // No display, sound or desktop, and nothing that depends on real time or on the machine's language.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "2000000000");
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  qputenv("SDL_AUDIODRIVER", "none");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+  qputenv("LC_ALL", "C.UTF-8");
+  qunsetenv("LANGUAGE");
+  std::signal(SIGPIPE, SIG_IGN);
+
+  testing::InitGoogleMock(&argc, argv);
+  const QGuiApplication application(argc, argv);
+  quillory::Log::CaptureQtMessages();
+  quillory::LoadFonts();
+  return RUN_ALL_TESTS();
+}
