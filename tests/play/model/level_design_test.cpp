@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/base64.h"
+#include "platform/crypto/base64.h"
 #include "play/model/format/utf16.h"
 
 namespace quillory {

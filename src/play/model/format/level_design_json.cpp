@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/base64.h"
+#include "platform/crypto/base64.h"
 #include "play/model/format/level_design.h"
 #include "play/model/format/utf16.h"
 

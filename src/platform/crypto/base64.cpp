@@ -1,4 +1,4 @@
-#include "platform/base64.h"
+#include "platform/crypto/base64.h"
 
 #include <openssl/evp.h>
 
