@@ -13,6 +13,7 @@ namespace {
 constexpr int RankCosts[] = {20, 8, 2, 0, -2};
 constexpr int IndirectCosts[] = {0, 0, 25, -4, -30};
 constexpr int BlankCost = 6;  // For each one already in the grid.
+constexpr int LateBlankCost = 20;
 constexpr int SeenClueCost = 20;
 constexpr int JustSeenClueCost = 100;
 constexpr int GiveawayCost = 300;
@@ -29,10 +30,14 @@ int GiveawayCostOf(std::string_view clue, const GridDraft& grid) {
 }  // namespace
 
 std::optional<int> CluePicker::WriteClues(GridDraft& grid) {
-  const auto takesBlank = [&](DraftWord& word) { return word.run.length > 2 && WriteBestClue(grid, word, true); };
-  if (plan.blankClues == BlankClues::ExactlyOne && std::ranges::none_of(grid.words, takesBlank)) return std::nullopt;
-
   int cost = 0;
+  if (plan.blankClues == BlankClues::ExactlyOne) {
+    const auto takesBlank = [&](DraftWord& word) { return word.run.length > 2 && WriteBestClue(grid, word, true); };
+    const auto blank = std::ranges::find_if(grid.words, takesBlank);
+    if (blank == grid.words.end()) return std::nullopt;
+    // Its tutorial waits for the word to be selected, which may never happen if the crossings solve it first.
+    cost = LateBlankCost * static_cast<int>(blank - grid.words.begin());
+  }
   for (DraftWord& word : grid.words) {
     if (word.clue.empty() && !WriteBestClue(grid, word, false)) return std::nullopt;
     cost += GiveawayCostOf(word.clue, grid);
