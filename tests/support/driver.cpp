@@ -10,6 +10,7 @@
 
 #include "app/game_scene.h"
 #include "app/services.h"
+#include "platform/http/http_client.h"
 #include "platform/storage/files.h"
 
 namespace quillory {
@@ -101,10 +102,16 @@ void Driver::Step(int frames) {
   }
 }
 
+// The server must also have noticed every stalled request that its client gave up.
+bool Driver::IsOutsideWorkSettled() const {
+  const int stalled = Web().StalledCount();
+  return process->Frames().OutsideWorkCount() == stalled && HttpClient::Instance().RequestsUnderWay() == stalled;
+}
+
 void Driver::AwaitOutsideWork() {
   const QDeadlineTimer deadline(60s);
   QCoreApplication::processEvents();
-  while (process->Frames().OutsideWorkCount() > stalledWork()) {
+  while (!IsOutsideWorkSettled()) {
     if (deadline.hasExpired()) throw std::runtime_error("A request or a worker job never ended");
     std::this_thread::sleep_for(50us);
     QCoreApplication::processEvents();

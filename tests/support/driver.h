@@ -12,6 +12,7 @@
 #include "platform/scene/stage.h"
 #include "platform/storage/preference_store.h"
 #include "platform/tasks/frame_loop.h"
+#include "standins/web/local_web_server.h"
 #include "support/log_capture.h"
 #include "support/virtual_clock.h"
 
@@ -43,6 +44,8 @@ class Driver {
   std::filesystem::path SettingsFile() const { return Folder() / "settings.json"; }
   PreferenceStore& Preferences() const { return PreferenceStore::Instance(); }
   VirtualClock& Clock() const { return *clock; }
+  // The script of the local web services; it ends with the process. The clock does not wait for stalled requests.
+  WebScript& Web() const { return LocalWebServer::Instance().Script(); }
 
   // Time. Each frame first waits for the requests and worker jobs under way, so that no time-out fires early.
   void Step(int frames = 1);
@@ -97,8 +100,6 @@ class Driver {
   void Screenshot(const std::string& name);
 
   LogCapture log;
-  // How many of the requests under way are stalled on purpose; the clock does not wait for those.
-  std::function<int()> stalledWork = [] { return 0; };
 
  private:
   class Animations;
@@ -106,6 +107,7 @@ class Driver {
   static QQuickItem* Required(QQuickItem* item, const char* what);
   std::filesystem::path Folder() const { return folder.path().toStdString(); }
   void OpenWindow(Stage::SceneFactory makeScene, QSize windowSize);
+  bool IsOutsideWorkSettled() const;
   void AwaitOutsideWork();
   QQuickItem* CreateItem(const std::string& qml);
 
