@@ -1,5 +1,7 @@
 #include "app/manager_registry.h"
 
+#include "play/model/grid_provider.h"
+
 namespace quillory {
 namespace {
 
@@ -27,5 +29,6 @@ ManagerRegistry::~ManagerRegistry() {
 }
 
 // One line per service, in alphabetical order.
+GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
 
 }  // namespace quillory

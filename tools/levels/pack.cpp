@@ -66,6 +66,18 @@ Def ToDef(const GridDraft& grid, const DraftWord& word) {
           .isFirstDefinition = LeavesSideways(word.arrow) || !grid.SharesSquare(word)};
 }
 
+OptionalFirstDashInfo FindFirstDash(const LanguageDraft& language) {
+  const int index = language.notes.firstDashGrid;
+  const std::string& answer = language.notes.firstDashAnswer;
+  if (answer.empty()) return {};
+  const DraftWord* word = index < std::ssize(language.grids) ? language.grids[index].FindWord(answer) : nullptr;
+  if (!word || !ClueText::HasBlank(word->clue))
+    Refuse("{}: {} has no ___ clue for {}", LanguageDraft::NotesFile, LanguageDraft::GridFile(index), answer);
+  return {.hasValue = true, .ConfigIndex = index, .def = ToDef(language.grids[index], *word)};
+}
+
+}  // namespace
+
 GridConfig ToConfig(const GridDraft& grid, std::string id) {
   GridConfig config{.ClasicGrid = true,
                     .GridId = std::move(id),
@@ -80,18 +92,6 @@ GridConfig ToConfig(const GridDraft& grid, std::string id) {
     config.letters.push_back({square, static_cast<char16_t>(grid.matrix[square]), true});
   return config;
 }
-
-OptionalFirstDashInfo FindFirstDash(const LanguageDraft& language) {
-  const int index = language.notes.firstDashGrid;
-  const std::string& answer = language.notes.firstDashAnswer;
-  if (answer.empty()) return {};
-  const DraftWord* word = index < std::ssize(language.grids) ? language.grids[index].FindWord(answer) : nullptr;
-  if (!word || !ClueText::HasBlank(word->clue))
-    Refuse("{}: {} has no ___ clue for {}", LanguageDraft::NotesFile, LanguageDraft::GridFile(index), answer);
-  return {.hasValue = true, .ConfigIndex = index, .def = ToDef(language.grids[index], *word)};
-}
-
-}  // namespace
 
 GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view code) {
   CheckSeries(language.grids);

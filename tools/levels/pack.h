@@ -17,6 +17,9 @@ constexpr int RestingGrids = 10;  // An answer sits out this many grids...
 constexpr int RestingLength = 4;  // ...when it has at least this many letters.
 }  // namespace SeriesRules
 
+// The record of one grid, unchecked.
+GridConfig ToConfig(const GridDraft& grid, std::string id);
+
 // Checks every rule, then encodes the grids. Throws std::runtime_error naming the file and the square at fault.
 GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view code);
 
