@@ -1,6 +1,8 @@
 #include "app/game_scene.h"
 
 #include "app/manager_registry.h"
+#include "feedback/music_manager.h"
+#include "feedback/sfx_manager.h"
 
 namespace quillory {
 namespace {
@@ -16,7 +18,10 @@ class EmptyScene : public Scene {
 // The managers wake when they are constructed, and those with a `Start` start at the first frame.
 class GameScene final : public EmptyScene {
  public:
-  explicit GameScene(QQuickItem& parent) : EmptyScene(parent) {}
+  explicit GameScene(QQuickItem& parent) : EmptyScene(parent) {
+    SFXManager::Instance();
+    MusicManager::Instance();
+  }
 
   void Start() override {}
 };

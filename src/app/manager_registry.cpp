@@ -1,5 +1,7 @@
 #include "app/manager_registry.h"
 
+#include "feedback/music_manager.h"
+#include "feedback/sfx_manager.h"
 #include "play/model/grid_provider.h"
 
 namespace quillory {
@@ -30,5 +32,7 @@ ManagerRegistry::~ManagerRegistry() {
 
 // One line per service, in alphabetical order.
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
+MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
+SFXManager& SFXManager::Instance() { return Registered<SFXManager>(); }
 
 }  // namespace quillory

@@ -3,18 +3,29 @@
 #include "platform/core/process.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/settings.h"
+#include "standins/haptics_stand_in.h"
 #include "standins/web/local_web_server.h"
 
 namespace quillory {
+namespace {
+
+// Under its own type too, for whoever scripts it.
+template <class Interface, class StandIn>
+void InstallStandIn(Process& process) {
+  const auto standIn = std::make_shared<StandIn>();
+  process.Install<StandIn>(standIn);
+  process.Install<Interface>(standIn);
+}
+
+}  // namespace
 
 void InstallProcessServices(Process& process) {
   // The oldest services are destroyed last, so the others can use these two to the end.
   process.Get<Settings>();
   process.Get<PreferenceStore>();
 
-  const auto webServer = std::make_shared<LocalWebServer>();
-  process.Install<LocalWebServer>(webServer);
-  process.Install<ILocalWebHost>(webServer);
+  InstallStandIn<ILocalWebHost, LocalWebServer>(process);
+  InstallStandIn<IHapticFeedbacks, HapticsStandIn>(process);
 }
 
 }  // namespace quillory

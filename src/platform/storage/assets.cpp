@@ -1,7 +1,7 @@
 #include "platform/storage/assets.h"
 
 #include <QDir>
-#include <QFile>
+#include <QResource>
 
 #include "platform/core/process.h"
 
@@ -14,11 +14,11 @@ QString Embedded(const std::string& path) { return QString::fromStdString(":/ass
 
 Assets& Assets::Instance() { return Process::Current().Get<Assets>(); }
 
-std::string Assets::Load(const std::string& path) const {
+std::string_view Assets::View(const std::string& path) const {
   if (const auto replaced = overrides.find(path); replaced != overrides.end()) return replaced->second;
-  QFile file(Embedded(path));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("No asset is packaged as " + path);
-  return file.readAll().toStdString();
+  const QResource resource(Embedded(path));
+  if (!resource.data()) throw std::runtime_error("No asset is packaged as " + path);
+  return {reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size())};
 }
 
 std::vector<std::string> Assets::List(const std::string& folder) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillory {
@@ -12,7 +13,9 @@ class Assets {
   static Assets& Instance();
 
   // The bytes at a path below `assets/`. Throws `std::runtime_error` when there are none.
-  std::string Load(const std::string& path) const;
+  std::string Load(const std::string& path) const { return std::string(View(path)); }
+  // The same bytes where they lie, for what is too large to copy.
+  std::string_view View(const std::string& path) const;
   // The text of the configuration asset with that key, `config/<key>.json`.
   std::string LoadConfig(const std::string& key) const { return Load(ConfigPath(key)); }
   // The paths of the files in a folder, in alphabetical order.
