@@ -15,6 +15,14 @@ if(PACKED_LEVELS)
   add_dependencies(quillory_game packed_levels)
 endif()
 
+# The sounds are too large to pass through the compiler as text, so they are patched into an object file instead.
+list(TRANSFORM SOUND_CLIPS REPLACE ".*/(.+)" "<file>sounds/\\1</file>" OUTPUT_VARIABLE sound_entries)
+list(JOIN sound_entries "\n" sound_entries)
+file(CONFIGURE OUTPUT sounds.qrc CONTENT "<RCC><qresource prefix=\"/assets\">\n${sound_entries}\n</qresource></RCC>\n")
+qt_add_big_resources(sound_objects ${CMAKE_BINARY_DIR}/sounds.qrc OPTIONS --no-compress)
+add_dependencies(big_resources_sounds sound_clips)
+target_sources(quillory_game PRIVATE ${sound_objects})
+
 # Fonts and icons come from the installed packages.
 set(QUILLORY_SHARE_FOLDER /usr/share CACHE PATH "Where the font and icon packages are installed")
 embed_assets(fonts fonts
