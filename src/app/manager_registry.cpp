@@ -1,7 +1,9 @@
 #include "app/manager_registry.h"
 
+#include "economy/wallet/currency_service.h"
 #include "feedback/music_manager.h"
 #include "feedback/sfx_manager.h"
+#include "leagues/rank/point_base_ranking_service.h"
 #include "play/model/grid_provider.h"
 
 namespace quillory {
@@ -31,8 +33,10 @@ ManagerRegistry::~ManagerRegistry() {
 }
 
 // One line per service, in alphabetical order.
+CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService>(); }
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
 MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
+PointBaseRankingService& PointBaseRankingService::Instance() { return Registered<PointBaseRankingService>(); }
 SFXManager& SFXManager::Instance() { return Registered<SFXManager>(); }
 
 }  // namespace quillory
