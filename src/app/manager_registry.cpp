@@ -1,5 +1,10 @@
 #include "app/manager_registry.h"
 
+#include "economy/entitlements/stop_ads_service.h"
+#include "economy/entitlements/time_limited_star_booster_service.h"
+#include "economy/gift/daily_reward_service.h"
+#include "economy/seasons/season_pack_service.h"
+#include "economy/shop/shop_service.h"
 #include "economy/wallet/currency_service.h"
 #include "feedback/music_manager.h"
 #include "feedback/sfx_manager.h"
@@ -34,9 +39,16 @@ ManagerRegistry::~ManagerRegistry() {
 
 // One line per service, in alphabetical order.
 CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService>(); }
+DailyRewardService& DailyRewardService::Instance() { return Registered<DailyRewardService>(); }
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
 MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
 PointBaseRankingService& PointBaseRankingService::Instance() { return Registered<PointBaseRankingService>(); }
+SeasonPackService& SeasonPackService::Instance() { return Registered<SeasonPackService>(); }
 SFXManager& SFXManager::Instance() { return Registered<SFXManager>(); }
+ShopService& ShopService::Instance() { return Registered<ShopService>(); }
+TimeLimitedStarBoosterService& TimeLimitedStarBoosterService::Instance() {
+  return Registered<TimeLimitedStarBoosterService>();
+}
+TimeLimitedStopAdsService& TimeLimitedStopAdsService::Instance() { return Registered<TimeLimitedStopAdsService>(); }
 
 }  // namespace quillory

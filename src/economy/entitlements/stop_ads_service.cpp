@@ -1,0 +1,39 @@
+#include "economy/entitlements/stop_ads_service.h"
+
+#include "common/config_value_service.h"
+#include "platform/core/enum_name.h"
+#include "platform/core/log.h"
+#include "platform/storage/preference_store.h"
+#include "platform/tasks/frame_loop.h"
+
+namespace quillory {
+namespace {
+
+constexpr std::string_view PurchasedKey = "StopAds_Purchased";
+
+}  // namespace
+
+bool InfiniteStopAdsService::IsStopAdsPurchased() { return PreferenceStore::Instance().GetInt(PurchasedKey) == 1; }
+
+void InfiniteStopAdsService::SetStopAdsPurchased(bool purchased) {
+  PreferenceStore::Instance().SetInt(PurchasedKey, purchased ? 1 : 0);
+  PreferenceStore::Instance().Save();
+}
+
+TimeLimitedStopAdsService::TimeLimitedStopAdsService()
+    : FeatureWithDayDuration("TLStopAdsLastActivationDate", ConfigValueService::TimeLimitedStopAdsDurationInDays) {}
+
+bool StopAdsService::IsStopAdsActive(StopAdsType type) {
+  switch (type) {
+    case StopAdsType::Any:
+      return IsStopAdsActive(StopAdsType::Infinite) || IsStopAdsActive(StopAdsType::TimeLimited);
+    case StopAdsType::TimeLimited:
+      return TimeLimitedStopAdsService::Instance().IsActive();
+    case StopAdsType::Infinite:
+      return InfiniteStopAdsService::IsStopAdsPurchased();
+  }
+  Log::Exception("Unknown StopAdsType {}", EnumName(type));
+  return false;
+}
+
+}  // namespace quillory
