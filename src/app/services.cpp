@@ -4,6 +4,7 @@
 #include "platform/storage/preference_store.h"
 #include "platform/storage/settings.h"
 #include "standins/haptics_stand_in.h"
+#include "standins/web/game/local_game_service.h"
 #include "standins/web/local_web_server.h"
 
 namespace quillory {
@@ -25,6 +26,7 @@ void InstallProcessServices(Process& process) {
   process.Get<PreferenceStore>();
 
   InstallStandIn<ILocalWebHost, LocalWebServer>(process);
+  process.Install(std::make_shared<LocalGameService>(LocalWebServer::Instance()));
   InstallStandIn<IHapticFeedbacks, HapticsStandIn>(process);
 }
 

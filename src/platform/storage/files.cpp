@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/core/log.h"
+
 namespace quillory::Files {
 namespace {
 
@@ -31,6 +33,16 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
   if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       file.write(content.data(), size) != size || !file.flush() || !file.commit())
     Fail("cannot write", path);
+}
+
+void SetAside(const std::filesystem::path& path, std::string_view reason) {
+  std::error_code error;
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+    aside = fmt::format("{}.unreadable-{}", path.string(), number);
+  std::filesystem::rename(path, aside, error);
+  Log::Error("{} is unreadable ({}); {}", path.string(), reason,
+             error ? "it could not be set aside: " + error.message() : "it is kept as " + aside.filename().string());
 }
 
 }  // namespace quillory::Files

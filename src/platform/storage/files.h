@@ -11,5 +11,7 @@ namespace quillory::Files {
 std::string Read(const std::filesystem::path& path);
 // Replaces the file in one step and makes it the owner's alone; a failure leaves the previous content whole.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content);
+// Moves a damaged file out of the way without replacing an earlier one, and logs the reason. Never throws.
+void SetAside(const std::filesystem::path& path, std::string_view reason);
 
 }  // namespace quillory::Files

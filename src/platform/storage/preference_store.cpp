@@ -26,7 +26,7 @@ PreferenceStore::PreferenceStore() : path(Process::Current().DataFolder() / "pre
   try {
     if (std::filesystem::exists(path)) Load();
   } catch (const std::exception& error) {
-    SetAside(error.what());
+    Files::SetAside(path, error.what());
   }
 }
 
@@ -91,16 +91,6 @@ void PreferenceStore::Load() {
     else
       Log::Error("The preference \"{}\" is not an integer, a text or a boolean and is ignored", key);
   }
-}
-
-void PreferenceStore::SetAside(const std::string& reason) {
-  std::error_code error;
-  std::filesystem::path aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
-    aside = fmt::format("{}.unreadable-{}", path.string(), number);
-  std::filesystem::rename(path, aside, error);
-  Log::Error("{} is unreadable ({}); {}", path.string(), reason,
-             error ? "it could not be set aside: " + error.message() : "it is kept as " + aside.filename().string());
 }
 
 }  // namespace quillory

@@ -39,7 +39,6 @@ class PreferenceStore {
   T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, Value value);
   void Load();
-  void SetAside(const std::string& reason);
 
   std::filesystem::path path;
   std::map<std::string, Value, std::less<>> values;

@@ -1,0 +1,38 @@
+#include "standins/web/game/endpoint.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace quillory::local {
+namespace {
+
+void Demand(bool holds) {
+  if (!holds) throw Refusal{EnvelopeStatus::InvalidParameter};
+}
+
+}  // namespace
+
+bool Call::Has(const char* key) const { return body.contains(key); }
+
+std::string Call::Text(const char* key, bool mayBeEmpty) const {
+  Demand(Has(key) && body[key].is_string() && (mayBeEmpty || body[key] != ""));
+  return body[key];
+}
+
+std::vector<std::string> Call::Texts(const char* key) const {
+  Demand(Has(key) && body[key].is_array() && std::ranges::all_of(body[key], &nlohmann::json::is_string));
+  return body[key];
+}
+
+std::int64_t Call::Integer(const char* key) const {
+  Demand(Has(key) && body[key].is_number_integer());
+  return body[key];
+}
+
+double Call::Number(const char* key) const {
+  Demand(Has(key) && body[key].is_number());
+  return body[key];
+}
+
+}  // namespace quillory::local
