@@ -1,5 +1,6 @@
 #include "app/manager_registry.h"
 
+#include "analytics/dark_mode_tag_helper.h"
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
 #include "economy/gift/daily_reward_service.h"
@@ -40,6 +41,7 @@ ManagerRegistry::~ManagerRegistry() {
 // One line per service, in alphabetical order.
 CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService>(); }
 DailyRewardService& DailyRewardService::Instance() { return Registered<DailyRewardService>(); }
+DarkModeTagHelper& DarkModeTagHelper::Instance() { return Registered<DarkModeTagHelper>(); }
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
 MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
 PointBaseRankingService& PointBaseRankingService::Instance() { return Registered<PointBaseRankingService>(); }

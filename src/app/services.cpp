@@ -3,8 +3,10 @@
 #include "platform/core/process.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/settings.h"
+#include "standins/analytics_stand_ins.h"
 #include "standins/haptics_stand_in.h"
 #include "standins/web/game/local_game_service.h"
+#include "standins/web/local_collector.h"
 #include "standins/web/local_web_server.h"
 
 namespace quillory {
@@ -27,6 +29,9 @@ void InstallProcessServices(Process& process) {
 
   InstallStandIn<ILocalWebHost, LocalWebServer>(process);
   process.Install(std::make_shared<LocalGameService>(LocalWebServer::Instance()));
+  MountLocalCollector(LocalWebServer::Instance(), Settings::Instance().Text("collectorKey"));
+  InstallStandIn<IAnalyticsSdk, AnalyticsSdkStandIn>(process);
+  InstallStandIn<IAttributionSdk, AttributionSdkStandIn>(process);
   InstallStandIn<IHapticFeedbacks, HapticsStandIn>(process);
 }
 
