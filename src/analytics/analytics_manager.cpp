@@ -94,6 +94,22 @@ void AnalyticsManager::TagGameEnded(int levelIndex) {
        .parameters = {LatticeForce(), {"error", errors}, {"duration", grid.Timer().GetTotalDurationSecond()}}});
 }
 
+void AnalyticsManager::TagCurrencyChange(std::string_view currencyName, int diff, int endAmount,
+                                         CurrencyUpdateReason reason, const std::optional<std::string>& objectId) {
+  if (!eventLogger || reason == CurrencyUpdateReason::DebugPanel) return;
+  const GridProvider& provider = GridProvider::Instance();
+  eventLogger->VirtualCurrency(
+      {.reason = HintUpdateReasonTagHelper::GetTagSting(reason),
+       .currency = std::string(currencyName),
+       .objectId = objectId,
+       .amount = diff,
+       .totalAmount = endAmount,
+       .latticeType = provider.HasGrid() ? std::optional(LatticeType(provider.Grid())) : std::nullopt,
+       .levelIndex = LevelProgressionService::GetCurrentLevelIndex(),
+       .parameters = {LatticeForce()},
+       .userAction = HintUpdateReasonTagHelper::IsDueToUserAction(reason)});
+}
+
 void AnalyticsManager::TagProductPurchased(const ProductPurchase& purchase) {
   MonitoringHelper::SetUserAsPayer();
   if (!eventLogger) return;

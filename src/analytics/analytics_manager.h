@@ -7,6 +7,7 @@
 
 #include "analytics/analytics_partners.h"
 #include "analytics/logger/name_value.h"
+#include "economy/wallet/currency_update_reason.h"
 #include "platform/core/process.h"
 
 namespace quillory {
@@ -39,6 +40,9 @@ class AnalyticsManager : ProcessService {
   // Both are about the current grid.
   void TagGameStarted(int levelIndex, bool isLoadFromSave);
   void TagGameEnded(int levelIndex);
+  // A change made from the debug panel is not reported.
+  void TagCurrencyChange(std::string_view currencyName, int diff, int endAmount, CurrencyUpdateReason reason,
+                         const std::optional<std::string>& objectId);
   void TagProductPurchased(const ProductPurchase& purchase);
 
   void RewardedSeen(int count);

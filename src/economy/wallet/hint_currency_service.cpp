@@ -1,5 +1,6 @@
 #include "economy/wallet/hint_currency_service.h"
 
+#include "analytics/analytics_manager.h"
 #include "common/saturating.h"
 #include "platform/core/log.h"
 #include "platform/storage/preference_store.h"
@@ -16,11 +17,12 @@ int HintCurrencyService::TokenAmount() const { return PreferenceStore::Instance(
 
 bool HintCurrencyService::ShouldGiveWelcomePack() const { return !PreferenceStore::Instance().HasKey(CurrencyKey); }
 
-void HintCurrencyService::SetTokenAmount(int amount, [[maybe_unused]] CurrencyUpdateReason reason,
-                                         [[maybe_unused]] const CurrencyObjectId& objectId) {
+void HintCurrencyService::SetTokenAmount(int amount, CurrencyUpdateReason reason, const CurrencyObjectId& objectId) {
   const int before = TokenAmount();
   PreferenceStore::Instance().SetInt(CurrencyKey, amount);
   PreferenceStore::Instance().Save();
+  AnalyticsManager::Instance().TagCurrencyChange(CurrencyName, Saturate(std::int64_t{amount} - before), amount, reason,
+                                                 objectId);
   // Last, because a waiting counter resumes at once and may read the balance.
   changes.Write({before, amount});
 }
