@@ -2,6 +2,8 @@
 
 #include "app/manager_registry.h"
 #include "feedback/music_manager.h"
+#include "feedback/notifications/gameplay_reminder_notification_service.h"
+#include "feedback/notifications/notification_service.h"
 #include "feedback/sfx_manager.h"
 
 namespace quillory {
@@ -21,6 +23,8 @@ class GameScene final : public EmptyScene {
   explicit GameScene(QQuickItem& parent) : EmptyScene(parent) {
     SFXManager::Instance();
     MusicManager::Instance();
+    NotificationService::Instance();
+    GameplayReminderNotificationService::Instance();
   }
 
   void Start() override {}

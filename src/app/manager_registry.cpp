@@ -7,7 +7,10 @@
 #include "economy/seasons/season_pack_service.h"
 #include "economy/shop/shop_service.h"
 #include "economy/wallet/currency_service.h"
+#include "feedback/external_links.h"
 #include "feedback/music_manager.h"
+#include "feedback/notifications/gameplay_reminder_notification_service.h"
+#include "feedback/notifications/notification_service.h"
 #include "feedback/sfx_manager.h"
 #include "leagues/rank/point_base_ranking_service.h"
 #include "play/model/grid_provider.h"
@@ -42,8 +45,13 @@ ManagerRegistry::~ManagerRegistry() {
 CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService>(); }
 DailyRewardService& DailyRewardService::Instance() { return Registered<DailyRewardService>(); }
 DarkModeTagHelper& DarkModeTagHelper::Instance() { return Registered<DarkModeTagHelper>(); }
+FaqService& FaqService::Instance() { return Registered<FaqService>(); }
+GameplayReminderNotificationService& GameplayReminderNotificationService::Instance() {
+  return Registered<GameplayReminderNotificationService>();
+}
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
 MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
+NotificationService& NotificationService::Instance() { return Registered<NotificationService>(); }
 PointBaseRankingService& PointBaseRankingService::Instance() { return Registered<PointBaseRankingService>(); }
 SeasonPackService& SeasonPackService::Instance() { return Registered<SeasonPackService>(); }
 SFXManager& SFXManager::Instance() { return Registered<SFXManager>(); }

@@ -1,6 +1,8 @@
 #include "app/services.h"
 
 #include "platform/core/process.h"
+#include "platform/desktop/dbus_notification_tray.h"
+#include "platform/desktop/link_opener.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/settings.h"
 #include "standins/analytics_stand_ins.h"
@@ -26,6 +28,9 @@ void InstallProcessServices(Process& process) {
   // The oldest services are destroyed last, so the others can use these two to the end.
   process.Get<Settings>();
   process.Get<PreferenceStore>();
+
+  process.Install<ILinkOpener>(std::make_shared<DesktopLinkOpener>());
+  process.Install<INotificationTray>(std::make_shared<DBusNotificationTray>());
 
   InstallStandIn<ILocalWebHost, LocalWebServer>(process);
   process.Install(std::make_shared<LocalGameService>(LocalWebServer::Instance()));

@@ -12,6 +12,7 @@
 #include "app/services.h"
 #include "platform/http/http_client.h"
 #include "platform/storage/files.h"
+#include "support/fake_desktop.h"
 
 namespace quillory {
 
@@ -49,6 +50,7 @@ Driver::~Driver() { Quit(); }
 void Driver::StartProcess() {
   process = std::make_unique<Process>(ProcessOptions{DataFolder(), SettingsFile(), clock});
   InstallProcessServices(*process);
+  FakeDesktop::Install(*process);
 }
 
 void Driver::Launch(QSize windowSize) { OpenWindow(MakeGameScene, windowSize); }
