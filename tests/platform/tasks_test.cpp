@@ -127,6 +127,15 @@ TEST(Cancellation, ALinkFollowsItsParentOnlyWhileItsSourceLives) {
   EXPECT_FALSE(orphan.IsCancellationRequested());
 }
 
+TEST(Cancellation, SiblingsReadAsCancelledBeforeAnyWaitEnds) {
+  const CancellationSource parent;
+  const CancellationSource first(parent.Token()), second(parent.Token());
+  bool seen = false;
+  const Subscription watch = first.Token().Register([&] { seen = second.IsCancellationRequested(); });
+  parent.Cancel();
+  EXPECT_TRUE(seen);
+}
+
 TEST(Events, ListenersMayComeAndGoDuringARaising) {
   Event<> event;
   Notes notes;

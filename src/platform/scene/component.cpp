@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 
 #include "platform/core/log.h"
 #include "platform/tasks/frame_loop.h"
@@ -18,6 +19,19 @@ void CollectComponents(QQuickItem& item, std::vector<QPointer<Component>>& compo
 void Component::componentComplete() {
   QQuickItem::componentComplete();
   Log::Guard([this] { Awake(); });
+}
+
+QQuickItem* InstantiateTemplate(QQmlComponent& prefab, QQuickItem& parent) {
+  if (!prefab.isReady()) return nullptr;
+  QQmlContext* context = prefab.creationContext() ? prefab.creationContext() : prefab.engine()->rootContext();
+  std::unique_ptr<QObject> object(prefab.beginCreate(context));
+  if (!object) return nullptr;
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  if (item) item->setParentItem(&parent);
+  prefab.completeCreate();
+  if (!item || prefab.isError()) return nullptr;
+  object.release()->setParent(&parent);
+  return item;
 }
 
 void Destroy(QQuickItem* item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,8 @@ class Component : public QQuickItem {
   TaskScope tasks;
 };
 
+// Makes an item from a template, owned by `parent`. Null when the template is faulty or is not an item.
+QQuickItem* InstantiateTemplate(QQmlComponent& prefab, QQuickItem& parent);
 // Ends the tasks of every component in the item, then deletes it, at the end of the frame. Null is allowed.
 void Destroy(QQuickItem* item);
 // The same at once, for a caller that knows no code of the item is running.

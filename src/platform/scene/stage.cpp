@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
@@ -23,6 +23,8 @@ qreal ScaleFor(QSizeF size) {
       std::max(size.height() / Stage::ReferenceSize.height(), std::min(1.0, size.height() / LeastLogicalHeight));
   return std::max(0.1, std::min(size.width() / Stage::ReferenceSize.width(), byHeight));
 }
+
+QString LayoutPath(const std::string& key) { return QString::fromStdString(":/Quillory/" + key + "Layout.qml"); }
 
 }  // namespace
 
@@ -85,20 +87,13 @@ void Stage::UnloadScene() {
   scene.reset();
 }
 
+bool Stage::HasLayout(const std::string& key) { return QFile::exists(LayoutPath(key)); }
+
 QQuickItem* Stage::Instantiate(const std::string& key, QQuickItem& parent) {
   auto& layout = layouts[key];
-  if (!layout) {
-    const QUrl url(QString::fromStdString("qrc:/Quillory/" + key + "Layout.qml"));
-    layout = std::make_unique<QQmlComponent>(engine.get(), url);
-  }
-  std::unique_ptr<QObject> object(layout->isReady() ? layout->beginCreate(engine->rootContext()) : nullptr);
-  auto* item = qobject_cast<QQuickItem*>(object.get());
-  if (item) item->setParentItem(&parent);
-  if (object) layout->completeCreate();
-  if (!item || layout->isError())
-    throw std::runtime_error(fmt::format("The layout {} failed: {}", key, layout->errorString().toStdString()));
-  object.release()->setParent(&parent);
-  return item;
+  if (!layout) layout = std::make_unique<QQmlComponent>(engine.get(), QUrl("qrc" + LayoutPath(key)));
+  if (QQuickItem* item = InstantiateTemplate(*layout, parent)) return item;
+  throw std::runtime_error(fmt::format("The layout {} failed: {}", key, layout->errorString().toStdString()));
 }
 
 void Stage::SetBottomInset(qreal inset) {

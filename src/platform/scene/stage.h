@@ -40,6 +40,7 @@ class Stage : public QObject {
   // Replaces the scene by a new one at the end of this frame.
   void ReloadScene();
 
+  static bool HasLayout(const std::string& key);
   // Makes an instance of `<key>Layout.qml`, owned by its parent. Throws when the layout is missing or faulty.
   QQuickItem* Instantiate(const std::string& key, QQuickItem& parent);
   template <class T>

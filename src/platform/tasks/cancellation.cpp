@@ -13,11 +13,17 @@ Subscription CancellationToken::Register(std::function<void()> callback) const {
   return {};
 }
 
+void CancellationToken::Mark() const {
+  if (state && !state->cancelled.exchange(true)) state->onMarked.Invoke();
+}
+
 void CancellationToken::Cancel() const {
-  if (state && !state->cancelled.exchange(true)) state->onCancelled.Invoke();
+  Mark();
+  if (state && !std::exchange(state->announced, true)) state->onCancelled.Invoke();
 }
 
 void CancellationSource::Link(const CancellationToken& parent) {
+  if (parent.state) links.push_back(parent.state->onMarked.Subscribe([child = token] { child.Mark(); }));
   links.push_back(parent.Register([child = token] { child.Cancel(); }));
 }
 

@@ -32,10 +32,13 @@ class CancellationToken {
 
   struct State {
     std::atomic<bool> cancelled = false;
+    bool announced = false;
+    Event<> onMarked;
     Event<> onCancelled;
   };
 
   explicit CancellationToken(std::shared_ptr<State> state) : state(std::move(state)) {}
+  void Mark() const;
   void Cancel() const;
 
   std::shared_ptr<State> state;
@@ -54,7 +57,7 @@ class CancellationSource {
 
   CancellationToken Token() const { return token; }
   bool IsCancellationRequested() const { return token.IsCancellationRequested(); }
-  // The waits on the token end before this returns.
+  // The waits on the token end before this returns. Every linked token reads as cancelled before the first does.
   void Cancel() const { token.Cancel(); }
 
  private:

@@ -1,4 +1,70 @@
 pragma Singleton
 import QtQuick
+import Quillory
 
-QtObject {}
+// Every colour, size and duration of the game. Each text colour has a contrast of 4.5:1 on the surfaces it is for.
+QtObject {
+    readonly property bool dark: DarkModeManager.isDarkModeEnabled
+
+    // Surfaces, and the two inks that read on all of them.
+    readonly property color paper: dark ? "#16152a" : "#faf5ea"
+    readonly property color card: dark ? "#272545" : "#ffffff"
+    readonly property color sunken: dark ? "#1d1c36" : "#f2ebdc"
+    readonly property color line: dark ? "#3d3a62" : "#e3dac6"
+    readonly property color shadow: dark ? "#66000000" : "#1f4a3a14"
+    readonly property color scrim: dark ? "#c2090814" : "#99232043"
+    readonly property color ink: dark ? "#f3f1fb" : "#232043"
+    readonly property color inkSoft: dark ? "#b8b5d4" : "#5f5b7a"
+
+    // Each hue has a fill that carries `inkOnFill`, a soft surface, and an ink for that surface and the plain ones.
+    readonly property color inkOnFill: "#ffffff"
+    readonly property color accent: "#357dff"
+    readonly property color accentFill: "#2569e8"
+    readonly property color accentSoft: dark ? "#27386b" : "#e2edff"
+    readonly property color accentInk: dark ? "#9cc0ff" : "#1a5bd1"
+    readonly property color successFill: "#1e8049"
+    readonly property color successSoft: dark ? "#1f4638" : "#d9f2dc"
+    readonly property color successInk: dark ? "#97e6b4" : "#17683b"
+    readonly property color dangerFill: "#d0353c"
+    readonly property color dangerSoft: dark ? "#5a2636" : "#ffdedb"
+    readonly property color dangerInk: dark ? "#ffb3b3" : "#b02329"
+    readonly property color gold: "#ffc53d"
+    readonly property color inkOnGold: "#232043"
+    readonly property color goldSoft: dark ? "#473a26" : "#fff0c9"
+    readonly property color goldInk: dark ? "#ffd678" : "#805200"
+
+    // Type
+    readonly property string fontFamily: "Inter"
+    readonly property int textTiny: 11
+    readonly property int textSmall: 13
+    readonly property int textBody: 16
+    readonly property int textLarge: 18
+    readonly property int textTitle: 23
+    readonly property int textHuge: 34
+
+    // Space and shape
+    readonly property int spaceTiny: 4
+    readonly property int spaceSmall: 8
+    readonly property int space: 12
+    readonly property int spaceLarge: 20
+    readonly property int spaceHuge: 32
+    readonly property int radiusSmall: 8
+    readonly property int radius: 14
+    readonly property int radiusLarge: 24
+    // Still 44 window pixels in the smallest window.
+    readonly property int touchSize: 46
+    readonly property int buttonHeight: 52
+    readonly property int iconSize: 20
+    readonly property int popupWidth: 335
+    // Screens keep to a column this wide on a tablet.
+    readonly property int columnWidth: 460
+    // The clue bar and the keyboard, which the first tutorial must leave clear.
+    readonly property int clueBarHeight: 56
+    readonly property int keyboardHeight: 166
+
+    // Motion, in milliseconds
+    readonly property int instant: 90
+    readonly property int quick: 150
+    readonly property int normal: 260
+    readonly property int slow: 480
+}

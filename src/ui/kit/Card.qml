@@ -1,0 +1,28 @@
+import QtQuick
+import Quillory
+
+// A rounded surface that rests on a thin shadow.
+Item {
+    id: root
+
+    property alias color: face.color
+    property alias radius: face.radius
+    property color edgeColor: Theme.shadow
+    property real elevation: 2
+
+    Rectangle {
+        y: root.elevation
+        width: root.width
+        height: root.height
+        radius: face.radius
+        color: root.edgeColor
+    }
+
+    Rectangle {
+        id: face
+
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.card
+    }
+}

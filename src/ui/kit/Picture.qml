@@ -1,0 +1,20 @@
+import QtQuick
+import Quillory
+
+// A drawing of assets/pictures/, by its name without the ending. Give it a size; it is drawn sharp at that size.
+Item {
+    id: root
+
+    property string name
+    property real size: 48
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: root.name && width > 0 && height > 0 ? "qrc:/assets/pictures/" + root.name + ".svg" : ""
+        sourceSize: Qt.size(Math.ceil(width * Display.pixelRatio), Math.ceil(height * Display.pixelRatio))
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Quillory
+
+PopupWithOneButton {
+    anchors.fill: parent
+    description: frame.description
+    background: frame.background
+    openAnimation: frame.openAnimation
+    closeAnimation: frame.closeAnimation
+    button: ok
+
+    MessageFrame {
+        id: frame
+
+        PushButton {
+            id: ok
+
+            objectName: "okButton"
+            width: frame.contentWidth
+            text: Strings.get("Common_Ok")
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "ui/popups/message_popups.h"
+
+#include "feedback/sfx_manager.h"
+#include "navigation/navigation_manager.h"
+#include "platform/tasks/waits.h"
+#include "ui/widgets/localization_reference.h"
+
+namespace quillory {
+namespace {
+
+using TextLocalisationService::GetTextFromKey;
+
+template <class TResult>
+Task<TResult> Ask(PopupEntityId id, MessagePopup::PopupConfig config, CancellationToken token) {
+  auto& navigation = NavigationManager::Instance();
+  const auto result =
+      co_await navigation.ShowAndWaitForPopupClosedAsync<MessagePopup::PopupConfig, TResult>(id, config, token);
+  co_return result.value_or(TResult{});
+}
+
+Task<> Click(Button* button, CancellationToken token) {
+  co_await button->OnClickAsync(token);
+  SFXManager::Instance().Play(Sound::BasicButtonClick);
+}
+
+}  // namespace
+
+MessagePopup::PopupConfig MessagePopup::Present(PopupToken token) {
+  PopupConfig config = PopupDataManager<PopupConfig>::Instance().GetData(token);
+  description->SetText(config.text);
+  background->setVisible(config.withBackground);
+  if (config.withBackground) background->SetPosAndSizeToGivenTransform(config.objectToHighlight);
+  return config;
+}
+
+Task<> PopupWithOneButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
+  const PopupConfig config = Present(token);
+  // The race is on from the first frame, so that a quick player's tap on the highlighted item is not lost.
+  Task<std::optional<bool>> race = UnlessCancelled(
+      FirstOf(On(Click(button, cancellationToken), true), On(config.task(cancellationToken), false)));
+  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  const std::optional<bool> clicked = co_await race;
+  cancellationToken.ThrowIfCancellationRequested();
+
+  co_await closeAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  if (!clicked) throw OperationCanceledException();
+  PopupDataManager<PopupWithOneButtonReturnValue>::Instance().SetData(token, {*clicked});
+}
+
+Task<bool> PopupWithOneButton::ShowPopupFromText(std::string text, TaskCreator taskToWait, bool withBackground,
+                                                 QQuickItem* objectToHighlight, CancellationToken token) {
+  const PopupConfig config{text, taskToWait, withBackground, objectToHighlight};
+  co_return (co_await Ask<PopupWithOneButtonReturnValue>(PopupEntityId::PopupWithOneButton, config, token))
+      .hasClickedOnButton;
+}
+
+Task<> PopupWithOneButton::ShowPopupFromText(std::string text, bool withBackground, QQuickItem* objectToHighlight,
+                                             CancellationToken token) {
+  return Discard(ShowPopupFromText(std::move(text), Never, withBackground, objectToHighlight, std::move(token)));
+}
+
+Task<bool> PopupWithOneButton::ShowPopupWithKey(TaskCreator taskCreator, const std::string& localizationKey,
+                                                const std::optional<std::string>& defaultValue, bool withBackground,
+                                                QQuickItem* objectToHighlight, CancellationToken token,
+                                                const TextArguments& args) {
+  return ShowPopupFromText(GetTextFromKey(localizationKey, defaultValue, args), std::move(taskCreator), withBackground,
+                           objectToHighlight, std::move(token));
+}
+
+Task<> PopupWithOneButton::ShowPopupWithKey(const std::string& localizationKey,
+                                            const std::optional<std::string>& defaultValue, bool withBackground,
+                                            QQuickItem* objectToHighlight, CancellationToken token,
+                                            const TextArguments& args) {
+  return ShowPopupFromText(GetTextFromKey(localizationKey, defaultValue, args), withBackground, objectToHighlight,
+                           std::move(token));
+}
+
+Task<> PopupWithTwoButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
+  Present(token);
+  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  const bool accept = co_await FirstOf(On(Click(acceptButton, cancellationToken), true),
+                                       On(Click(rejectButton, cancellationToken), false));
+  co_await closeAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  PopupDataManager<PopupReturnValue>::Instance().SetData(token, {accept});
+}
+
+Task<bool> PopupWithTwoButton::ShowPopupFromText(std::string text, bool withBackground, QQuickItem* objectToHighlight,
+                                                 CancellationToken token) {
+  const PopupConfig config{text, {}, withBackground, objectToHighlight};
+  co_return (co_await Ask<PopupReturnValue>(PopupEntityId::PopupWithTwoButtons, config, token)).accept;
+}
+
+Task<bool> PopupWithTwoButton::ShowPopupWithKey(const std::string& localizationKey,
+                                                const std::optional<std::string>& defaultValue, bool withBackground,
+                                                QQuickItem* objectToHighlight, CancellationToken token,
+                                                const TextArguments& args) {
+  return ShowPopupFromText(GetTextFromKey(localizationKey, defaultValue, args), withBackground, objectToHighlight,
+                           std::move(token));
+}
+
+Task<> PopupWithoutButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
+  const PopupConfig config = Present(token);
+  co_await SuppressCancellation(openAnimation->PlayThenWhenPausedAsync(cancellationToken));
+  co_await SuppressCancellation(config.task(cancellationToken));
+  co_await SuppressCancellation(closeAnimation->PlayThenWhenPausedAsync(cancellationToken));
+}
+
+Task<> PopupWithoutButton::ShowPopupFromText(TaskCreator taskToWait, std::string text, bool withBackground,
+                                             QQuickItem* objectToHighlight, CancellationToken token) {
+  return NavigationManager::Instance().ShowAndWaitForPopupClosedAsync(
+      PopupEntityId::PopupWithoutButton,
+      PopupConfig{std::move(text), std::move(taskToWait), withBackground, objectToHighlight}, std::move(token));
+}
+
+Task<> PopupWithoutButton::ShowPopupWithKey(TaskCreator taskToWait, const std::string& localizationKey,
+                                            const std::optional<std::string>& defaultValue, bool withBackground,
+                                            QQuickItem* objectToHighlight, CancellationToken token,
+                                            const TextArguments& args) {
+  return ShowPopupFromText(std::move(taskToWait), GetTextFromKey(localizationKey, defaultValue, args), withBackground,
+                           objectToHighlight, std::move(token));
+}
+
+}  // namespace quillory
