@@ -18,6 +18,9 @@ if(QUILLORY_SANITIZERS)
   add_link_options(-fsanitize=${QUILLORY_SANITIZERS})
 endif()
 
+# moc cannot parse the newer headers of the standard library, and needs none of them.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")
+
 # Thin archives only name their objects, which saves copying all of them after every edit.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")

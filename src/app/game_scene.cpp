@@ -1,17 +1,23 @@
 #include "app/game_scene.h"
 
+#include "app/game_application.h"
 #include "app/manager_registry.h"
+#include "app/navigation_setup.h"
 #include "feedback/music_manager.h"
 #include "feedback/notifications/gameplay_reminder_notification_service.h"
 #include "feedback/notifications/notification_service.h"
 #include "feedback/sfx_manager.h"
+#include "platform/scene/stage.h"
 
 namespace quillory {
 namespace {
 
 class EmptyScene : public Scene {
  public:
-  using Scene::Scene;
+  explicit EmptyScene(QQuickItem& parent) : Scene(parent) {
+    Stage::Instance().Instantiate("Backdrop", Root());
+    registry.Install(std::make_shared<NavigationManager>(MakeNavigationConfig()));
+  }
 
  protected:
   ManagerRegistry registry;
@@ -21,13 +27,15 @@ class EmptyScene : public Scene {
 class GameScene final : public EmptyScene {
  public:
   explicit GameScene(QQuickItem& parent) : EmptyScene(parent) {
+    GameApplication::Instance();
+    registry.Get<VantorLogoManager>();
     SFXManager::Instance();
     MusicManager::Instance();
     NotificationService::Instance();
     GameplayReminderNotificationService::Instance();
   }
 
-  void Start() override {}
+  void Start() override { GameApplication::Instance().Start(); }
 };
 
 }  // namespace

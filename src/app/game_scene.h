@@ -8,7 +8,7 @@ namespace quillory {
 
 // The one scene of the game, with its managers awake.
 std::unique_ptr<Scene> MakeGameScene(QQuickItem& parent);
-// A scene with the service registry alone: nothing wakes or starts until it is asked for.
+// A scene with the registry and navigation alone: nothing else wakes or starts until it is asked for.
 std::unique_ptr<Scene> MakeEmptyScene(QQuickItem& parent);
 
 }  // namespace quillory

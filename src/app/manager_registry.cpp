@@ -1,6 +1,7 @@
 #include "app/manager_registry.h"
 
 #include "analytics/dark_mode_tag_helper.h"
+#include "app/game_application.h"
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
 #include "economy/gift/daily_reward_service.h"
@@ -13,7 +14,9 @@
 #include "feedback/notifications/notification_service.h"
 #include "feedback/sfx_manager.h"
 #include "leagues/rank/point_base_ranking_service.h"
+#include "navigation/navigation_manager.h"
 #include "play/model/grid_provider.h"
+#include "ui/widgets/time_span_text.h"
 
 namespace quillory {
 namespace {
@@ -46,11 +49,13 @@ CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService
 DailyRewardService& DailyRewardService::Instance() { return Registered<DailyRewardService>(); }
 DarkModeTagHelper& DarkModeTagHelper::Instance() { return Registered<DarkModeTagHelper>(); }
 FaqService& FaqService::Instance() { return Registered<FaqService>(); }
+GameApplication& GameApplication::Instance() { return Registered<GameApplication>(); }
 GameplayReminderNotificationService& GameplayReminderNotificationService::Instance() {
   return Registered<GameplayReminderNotificationService>();
 }
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
 MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
+NavigationManager& NavigationManager::Instance() { return Registered<NavigationManager>(); }
 NotificationService& NotificationService::Instance() { return Registered<NotificationService>(); }
 PointBaseRankingService& PointBaseRankingService::Instance() { return Registered<PointBaseRankingService>(); }
 SeasonPackService& SeasonPackService::Instance() { return Registered<SeasonPackService>(); }
@@ -60,5 +65,6 @@ TimeLimitedStarBoosterService& TimeLimitedStarBoosterService::Instance() {
   return Registered<TimeLimitedStarBoosterService>();
 }
 TimeLimitedStopAdsService& TimeLimitedStopAdsService::Instance() { return Registered<TimeLimitedStopAdsService>(); }
+TimeSpanLocalisationHelper& TimeSpanLocalisationHelper::Instance() { return Registered<TimeSpanLocalisationHelper>(); }
 
 }  // namespace quillory

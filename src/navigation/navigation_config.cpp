@@ -37,10 +37,10 @@ bool Check(const std::vector<std::unique_ptr<Definition>>& definitions, const Wo
 }  // namespace
 
 bool NavigationConfig::CheckConfig() const {
-  const bool valid =
-      Check<AddressableViewDefinition, ViewEntityId>(views, {"viewEntityId", "View", "AddressableViewDefinitionImpl"}) &&
-      Check<AddressablePopupDefinition, PopupEntityId>(popups,
-                                                       {"popupEntityId", "Popup", "AddressablePopupDefinitionImpl"});
+  const bool valid = Check<AddressableViewDefinition, ViewEntityId>(
+                         views, {"viewEntityId", "View", "AddressableViewDefinitionImpl"}) &&
+                     Check<AddressablePopupDefinition, PopupEntityId>(
+                         popups, {"popupEntityId", "Popup", "AddressablePopupDefinitionImpl"});
   if (valid) Log::Info("Navigation manager: Valid");
   return valid;
 }

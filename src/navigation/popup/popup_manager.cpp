@@ -56,7 +56,8 @@ std::optional<PopupToken> PopupManager::FindDuplicate(PopupEntityId id) const {
   for (const PopupState& state : known) {
     if (state.entity->Id() != id) continue;
     if (!first) first = state.token;
-    if (first != state.token) Log::Exception("[PopupManager] - Assertion failed, found multiple Popup {}", EnumName(id));
+    if (first != state.token)
+      Log::Exception("[PopupManager] - Assertion failed, found multiple Popup {}", EnumName(id));
   }
   return first;
 }

@@ -9,7 +9,8 @@
 
 namespace quillory {
 
-// Gives one view id its screen and passes the steps of a move on to it. The kinds differ in where the screen comes from.
+// Gives one view id its screen and passes the steps of a move on to it. The kinds differ in where the screen comes
+// from.
 class ViewDefinition : public IViewEntity {
  public:
   explicit ViewDefinition(ViewEntityId viewId) : viewId(viewId) {}

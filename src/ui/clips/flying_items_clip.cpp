@@ -62,11 +62,11 @@ void PopulateAndTranslateAsset::Initialize() {
 
 bool PopulateAndTranslateAsset::CheckConfiguration() const {
   if (config && config->startPoint && config->endPoint && config->container) return true;
-  const std::string description =
-      !config ? "Config is null"
-              : fmt::format("Config {}{}{}{}", config->objectName().toStdString(),
-                            config->startPoint ? "" : " - Start Point is null",
-                            config->endPoint ? "" : " - End point is null", config->container ? "" : " - Parent is null");
+  const std::string description = !config ? "Config is null"
+                                          : fmt::format("Config {}{}{}{}", config->objectName().toStdString(),
+                                                        config->startPoint ? "" : " - Start Point is null",
+                                                        config->endPoint ? "" : " - End point is null",
+                                                        config->container ? "" : " - Parent is null");
   Log::Exception("Impossible to initialize Populate and translate behaviour ! \"{}\"", description);
   return false;
 }

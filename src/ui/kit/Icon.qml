@@ -9,10 +9,11 @@ Image {
     property real size: Theme.iconSize
     // Raise it for an icon that is shown enlarged.
     property real sharpness: 1
+    readonly property int pixels: Math.ceil(size * sharpness * Display.pixelRatio)
 
     width: size
     height: size
     fillMode: Image.PreserveAspectFit
     source: path ? "image://icon/" + String(color).slice(-6) + "/" + path : ""
-    sourceSize: Qt.size(Math.ceil(size * sharpness * Display.pixelRatio), Math.ceil(size * sharpness * Display.pixelRatio))
+    sourceSize { width: pixels; height: pixels }
 }

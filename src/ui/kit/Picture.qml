@@ -15,6 +15,7 @@ Item {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         source: root.name && width > 0 && height > 0 ? "qrc:/assets/pictures/" + root.name + ".svg" : ""
-        sourceSize: Qt.size(Math.ceil(width * Display.pixelRatio), Math.ceil(height * Display.pixelRatio))
+        sourceSize.width: Math.ceil(root.width * Display.pixelRatio)
+        sourceSize.height: Math.ceil(root.height * Display.pixelRatio)
     }
 }

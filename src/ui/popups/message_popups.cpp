@@ -36,8 +36,8 @@ MessagePopup::PopupConfig MessagePopup::Present(PopupToken token) {
 Task<> PopupWithOneButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
   const PopupConfig config = Present(token);
   // The race is on from the first frame, so that a quick player's tap on the highlighted item is not lost.
-  Task<std::optional<bool>> race = UnlessCancelled(
-      FirstOf(On(Click(button, cancellationToken), true), On(config.task(cancellationToken), false)));
+  Task<std::optional<bool>> race =
+      UnlessCancelled(FirstOf(On(Click(button, cancellationToken), true), On(config.task(cancellationToken), false)));
   co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
   const std::optional<bool> clicked = co_await race;
   cancellationToken.ThrowIfCancellationRequested();

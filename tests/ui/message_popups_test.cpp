@@ -1,0 +1,113 @@
+#include "ui/popups/message_popups.h"
+
+#include "navigation/navigation_manager.h"
+#include "navigation/popup_ask_behaviour.h"
+#include "navigation/restart_game_service.h"
+#include "platform/tasks/waits.h"
+#include "support/driver.h"
+#include "ui/dark_mode_manager.h"
+
+namespace quillory {
+namespace {
+
+struct MessagePopups : testing::Test {
+  MessagePopups() { game.OpenEmptyWindow(); }
+
+  void Answer(const QString& button) {
+    game.Advance(1s);
+    game.Tap(button);
+    game.Advance(1s);
+  }
+
+  Driver game;
+};
+
+TEST_F(MessagePopups, AQuestionPreemptedByAMessageComesBackAndGivesItsAnswer) {
+  for (const bool accept : {true, false}) {
+    Task<bool> question = PopupWithTwoButton::ShowPopupFromText("Shall we?", true, nullptr, {});
+    game.Advance(1s);
+    game.Screenshot("message-question");
+    const Task<> message = PopupWithOneButton::ShowPopupFromText("One moment", true, nullptr, {});
+
+    Answer("okButton");
+    EXPECT_TRUE(message.IsCompleted());
+    EXPECT_TRUE(game.Shows("Shall we?"));
+    Answer(accept ? "acceptButton" : "rejectButton");
+    EXPECT_EQ(question.TakeResult(), accept);
+    EXPECT_TRUE(PopupDataManager<MessagePopup::PopupConfig>::Instance().data.empty());
+  }
+}
+
+TEST_F(MessagePopups, TheGreyZoneLetsTapsThroughOnlyToTheHighlightedButton) {
+  auto& target = game.Create<Button>(R"(IconButton { x: 300; y: 20; icon: "question-lg" })");
+  auto& other = game.Create<Button>(R"(IconButton { x: 20; y: 700; icon: "x-lg" })");
+  const Task<> otherClick = other.OnClickAsync({});
+  Task<bool> shown = PopupWithOneButton::ShowPopupWithKey(
+      [&](CancellationToken token) { return target.OnClickAsync(token); }, "HintTutorial", {}, true, &target, {});
+  game.Advance(1s);
+  game.Screenshot("message-pointing");
+  DarkModeManager::Instance().ToggleDarkMode(true);
+  game.Screenshot("message-pointing-dark");
+
+  game.Tap(&other);
+  game.Tap(&target);
+  EXPECT_FALSE(game.Await(std::move(shown)));
+  EXPECT_FALSE(otherClick.IsCompleted());
+}
+
+TEST_F(MessagePopups, TwoOpeningsOfOnePopupEachHaveTheirOwnView) {
+  const Completion<> first, second;
+  const auto show = [](const Completion<>& until, const char* text) {
+    return PopupWithoutButton::ShowPopupFromText([until](auto token) { return until.Wait(token); }, text, false, {},
+                                                 {});
+  };
+  const Task<> older = show(first, "Older"), newer = show(second, "Newer");
+  game.Advance(1s);
+  first.SetResult();
+  game.Advance(1s);
+  EXPECT_TRUE(older.IsCompleted() && !game.Shows("Older"));
+  EXPECT_TRUE(!newer.IsCompleted() && game.Shows("Newer"));
+}
+
+TEST_F(MessagePopups, APopupThatFailsReleasesItsCallerAndTheQueueGoesOn) {
+  NavigationManager& navigation = NavigationManager::Instance();
+  AddressablePopupDefinition missing({PopupEntityId::Shop}, "Nothing"), wrong({PopupEntityId::Shop}, "Splash");
+  game.Await(navigation.ShowAndWaitForPopupClosedAsync(missing, {}));
+  EXPECT_EQ(game.log.Take("Addressable Instantiation failed for Shop with address: 'Nothing'"), 1);
+  game.Await(navigation.ShowAndWaitForPopupClosedAsync(wrong, {}));
+  EXPECT_EQ(game.log.Take("PopupExposer 'quillory::PopupExposer' is missing when loaded Shop"), 1);
+  game.Await(navigation.ShowAndWaitForPopupClosedAsync(PopupEntityId::PopupWithOneButton, {}));
+  EXPECT_EQ(game.log.Take("Living loop of Popup PopupWithOneButton raises an exception"), 1);
+
+  auto& button = game.Create<Button>("PushButton {}");
+  const PopupAskBehaviour ask(button, PopupEntityId::GameplayTutorial);
+  game.Tap(&button);
+  game.Advance(1s);
+  game.Screenshot("how-to-play");
+  Answer("closeButton");
+  EXPECT_TRUE(navigation.Popups().IsIdle());
+}
+
+TEST_F(MessagePopups, ARestartAskedForByATaskEndsEveryWaitWithoutAnAnswer) {
+  int answered = 0;
+  for (int restart = 0; restart < 3; ++restart) {
+    TaskScope& tasks = Scene::Current().Tasks();
+    tasks.Spawn([&]() -> Task<> {
+      co_await PopupWithOneButton::ShowPopupFromText("Pending", true, &Scene::Current().Root(), {});
+      ++answered;
+    });
+    tasks.Spawn([&]() -> Task<> {
+      co_await DelayFrames(1 + restart * 15);
+      RestartGameService::RestartGame();
+      co_await NextFrame();
+      ++answered;
+    });
+    game.Advance(2s);
+    EXPECT_FALSE(game.Shows("Pending"));
+  }
+  EXPECT_EQ(answered, 0);
+  EXPECT_TRUE(PopupDataManager<MessagePopup::PopupConfig>::Instance().data.empty());
+}
+
+}  // namespace
+}  // namespace quillory
