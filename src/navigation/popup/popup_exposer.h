@@ -8,7 +8,7 @@
 namespace quillory {
 
 // The base of every popup. A popup writes its `Lifetime`, and closes when that ends.
-class PopupExposer : public Component {
+class PopupExposer : public quillory::Component {
   Q_OBJECT
   QML_ANONYMOUS
 
@@ -29,7 +29,7 @@ class PopupExposer : public Component {
 };
 
 // A popup that plays a sequence on its way in and another on its way out. Either may be left unset.
-class PopupWithAnimationExposer : public PopupExposer {
+class PopupWithAnimationExposer : public quillory::PopupExposer {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(quillory::PlayableAssetData* openAnimation MEMBER openAnimation)

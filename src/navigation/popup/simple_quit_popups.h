@@ -8,7 +8,7 @@
 namespace quillory {
 
 // A popup that only waits to be closed, by any of its buttons.
-class SimpleMultipleQuitPopup : public PopupWithAnimationExposer {
+class SimpleMultipleQuitPopup : public quillory::PopupWithAnimationExposer {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQmlListProperty<quillory::Button> closeButtons READ CloseButtons)
@@ -27,7 +27,7 @@ class SimpleMultipleQuitPopup : public PopupWithAnimationExposer {
 };
 
 // The same with one button.
-class SimpleQuitPopup : public PopupWithAnimationExposer {
+class SimpleQuitPopup : public quillory::PopupWithAnimationExposer {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::Button* closeButton MEMBER closeButton REQUIRED)

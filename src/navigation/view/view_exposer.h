@@ -7,7 +7,7 @@
 namespace quillory {
 
 // The base of every screen: it opens and closes with the two sequences of its layout.
-class ViewExposer : public Component, public IViewEntityLifeCycle {
+class ViewExposer : public quillory::Component, public IViewEntityLifeCycle {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::PlayableAssetData* viewIn MEMBER viewIn REQUIRED)

@@ -5,7 +5,7 @@
 namespace quillory {
 
 // The opening, closing or reward sequence of a screen or popup. Its tracks are bound to their objects by the layout.
-class PlayableAssetData : public AnimationClip {
+class PlayableAssetData : public quillory::AnimationClip {
   Q_OBJECT
   QML_ELEMENT
 

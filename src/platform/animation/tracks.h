@@ -8,7 +8,7 @@
 namespace quillory {
 
 // Moves a number property through evenly spaced keyframes: `values: [0, 1]` is a plain tween.
-class Tween : public Track {
+class Tween : public quillory::Track {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QObject* target MEMBER target REQUIRED)
@@ -27,7 +27,7 @@ class Tween : public Track {
 };
 
 // Signals when a playing clip passes its start; showing a pose does not.
-class Cue : public Track {
+class Cue : public quillory::Track {
   Q_OBJECT
   QML_ELEMENT
 

@@ -39,7 +39,7 @@ class ColorControlConfig : public QObject {
 };
 
 // The track of a sequence that holds the start colour, holds the end colour, or goes from one to the other.
-class ColorControlAsset : public Track {
+class ColorControlAsset : public quillory::Track {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::ColorControlConfig* config MEMBER config REQUIRED)

@@ -41,7 +41,7 @@ class ElementLerpConfig : public QObject {
 };
 
 // The track of a sequence that counts a number up or down.
-class ElemLerpAsset : public Track {
+class ElemLerpAsset : public quillory::Track {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::ElementLerpConfig* config MEMBER config REQUIRED)

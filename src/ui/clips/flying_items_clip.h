@@ -58,7 +58,7 @@ class PopulateAndTranslateConfig : public QObject {
 };
 
 // The track of a sequence that makes the copies and flies them.
-class PopulateAndTranslateAsset : public Track {
+class PopulateAndTranslateAsset : public quillory::Track {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::PopulateAndTranslateConfig* config MEMBER config REQUIRED)

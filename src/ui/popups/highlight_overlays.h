@@ -10,7 +10,7 @@ namespace quillory {
 
 // A dark layer with holes over chosen items, which it follows when they move. The layer is handed to the layout as
 // plain rectangles, since the software renderer has neither masks nor shaders.
-class Spotlight : public Component {
+class Spotlight : public quillory::Component {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(QList<QRectF> holes MEMBER holes NOTIFY cutChanged)
@@ -41,7 +41,7 @@ class Spotlight : public Component {
 };
 
 // The grey zone behind a message, open over what the message points at. Only the opening lets taps through.
-class ControlableHighlightGreyZone : public Spotlight {
+class ControlableHighlightGreyZone : public quillory::Spotlight {
   Q_OBJECT
   QML_ELEMENT
 
@@ -55,7 +55,7 @@ class ControlableHighlightGreyZone : public Spotlight {
 };
 
 // The overlay of the first tutorial, open over a word and its clue. It takes no taps.
-class GameplayTuto : public Spotlight {
+class GameplayTuto : public quillory::Spotlight {
   Q_OBJECT
   QML_ELEMENT
 

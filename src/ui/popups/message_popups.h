@@ -16,7 +16,7 @@ namespace quillory {
 using TaskCreator = std::function<Task<>(CancellationToken)>;
 
 // What the three messages share: a text, and perhaps a grey zone with an opening over one item.
-class MessagePopup : public PopupExposer {
+class MessagePopup : public quillory::PopupExposer {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(quillory::TextWidget* description MEMBER description REQUIRED)
@@ -44,7 +44,7 @@ class MessagePopup : public PopupExposer {
   ControlableHighlightGreyZone* background = nullptr;
 };
 
-class PopupWithOneButton : public MessagePopup {
+class PopupWithOneButton : public quillory::MessagePopup {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::Button* button MEMBER button REQUIRED)
@@ -73,7 +73,7 @@ class PopupWithOneButton : public MessagePopup {
   Button* button = nullptr;
 };
 
-class PopupWithTwoButton : public MessagePopup {
+class PopupWithTwoButton : public quillory::MessagePopup {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::Button* acceptButton MEMBER acceptButton REQUIRED)
@@ -99,7 +99,7 @@ class PopupWithTwoButton : public MessagePopup {
 };
 
 // A message that stays while the caller's task runs.
-class PopupWithoutButton : public MessagePopup {
+class PopupWithoutButton : public quillory::MessagePopup {
   Q_OBJECT
   QML_ELEMENT
 

@@ -33,7 +33,7 @@ Task<> PlayAndWaitForCompletion(AnimationClip* clip, CancellationToken token);
 }  // namespace AnimationExtensions
 
 // A mark that something is done.
-class ValidationMarker : public Component {
+class ValidationMarker : public quillory::Component {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::AnimationClip* completeAnimation MEMBER completeAnimation REQUIRED)

@@ -6,7 +6,7 @@
 namespace quillory {
 
 // A text whose wording the layout chooses, by its key, and whose arguments the code supplies.
-class LocalizationReference : public TextWidget {
+class LocalizationReference : public quillory::TextWidget {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString key MEMBER key REQUIRED)
