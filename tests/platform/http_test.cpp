@@ -1,3 +1,7 @@
+#include <openssl/pem.h>
+
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 
 #include "platform/http/http_client.h"
@@ -8,6 +12,28 @@ namespace quillory {
 namespace {
 
 using namespace testing;
+
+QSslConfiguration SelfSignedForLocalhost() {
+  const std::shared_ptr<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+  const std::shared_ptr<BIO> output(BIO_new(BIO_s_mem()), BIO_free);
+  PEM_write_bio_X509(output.get(), certificate.get());
+  PEM_write_bio_PrivateKey(output.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  QByteArray pem(BIO_pending(output.get()), '\0');
+  BIO_read(output.get(), pem.data(), static_cast<int>(pem.size()));
+  QSslConfiguration configuration;
+  configuration.setLocalCertificate(QSslCertificate(pem));
+  configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
+  return configuration;
+}
 
 class Http : public Test {
  protected:
@@ -82,6 +108,14 @@ TEST_F(Http, UnsafeRequestsAreRefusedBeforeAnyTransfer) {
   for (const HttpRequest& request : {HttpRequest{.url = "http://example.org/"}, HttpRequest{.url = "file:///etc/hosts"},
                                      HttpRequest{.url = Url("/echo"), .headers = {{"Key", "a\r\nOther: b"}}}})
     EXPECT_THROW(HttpClient::Instance().Send(request).TakeResult(), HttpTransferException) << request.url;
+}
+
+TEST_F(Http, AnUntrustedCertificateIsRefused) {
+  QSslServer impostor;
+  impostor.setSslConfiguration(SelfSignedForLocalhost());
+  ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+  const HttpRequest request{.url = fmt::format("https://localhost:{}/", impostor.serverPort())};
+  EXPECT_THAT(FailureOf(HttpClient::Instance().Send(request)).what(), HasSubstr("self-signed"));
 }
 
 TEST_F(Http, AStalledRequestEndsByCancellationDroppingOrRelease) {
