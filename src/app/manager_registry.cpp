@@ -1,5 +1,6 @@
 #include "app/manager_registry.h"
 
+#include "ads/ads_service.h"
 #include "analytics/dark_mode_tag_helper.h"
 #include "app/game_application.h"
 #include "economy/entitlements/stop_ads_service.h"
@@ -45,6 +46,7 @@ ManagerRegistry::~ManagerRegistry() {
 }
 
 // One line per service, in alphabetical order.
+AdsService& AdsService::Instance() { return Registered<AdsService>(); }
 CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService>(); }
 DailyRewardService& DailyRewardService::Instance() { return Registered<DailyRewardService>(); }
 DarkModeTagHelper& DarkModeTagHelper::Instance() { return Registered<DarkModeTagHelper>(); }

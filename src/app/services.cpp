@@ -5,6 +5,8 @@
 #include "platform/desktop/link_opener.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/settings.h"
+#include "standins/ads/bid_partner_stand_in.h"
+#include "standins/ads/mediation_stand_in.h"
 #include "standins/analytics_stand_ins.h"
 #include "standins/haptics_stand_in.h"
 #include "standins/web/game/local_game_service.h"
@@ -38,6 +40,8 @@ void InstallProcessServices(Process& process) {
   InstallStandIn<IAnalyticsSdk, AnalyticsSdkStandIn>(process);
   InstallStandIn<IAttributionSdk, AttributionSdkStandIn>(process);
   InstallStandIn<IHapticFeedbacks, HapticsStandIn>(process);
+  InstallStandIn<IAdMediation, MediationStandIn>(process);
+  InstallStandIn<IBidPartner, BidPartnerStandIn>(process);
 }
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "economy/entitlements/stop_ads_service.h"
 
+#include "ads/ads_manager.h"
 #include "common/config_value_service.h"
 #include "platform/core/enum_name.h"
 #include "platform/core/log.h"
@@ -18,10 +19,16 @@ bool InfiniteStopAdsService::IsStopAdsPurchased() { return PreferenceStore::Inst
 void InfiniteStopAdsService::SetStopAdsPurchased(bool purchased) {
   PreferenceStore::Instance().SetInt(PurchasedKey, purchased ? 1 : 0);
   PreferenceStore::Instance().Save();
+  if (purchased) AdsManager::Instance().ShowBanner(false);
 }
 
 TimeLimitedStopAdsService::TimeLimitedStopAdsService()
     : FeatureWithDayDuration("TLStopAdsLastActivationDate", ConfigValueService::TimeLimitedStopAdsDurationInDays) {}
+
+void TimeLimitedStopAdsService::SetEndDate(DateTime date) {
+  if (date > Calendar::Now()) AdsManager::Instance().ShowBanner(false);
+  FeatureWithDayDuration::SetEndDate(date);
+}
 
 bool StopAdsService::IsStopAdsActive(StopAdsType type) {
   switch (type) {

@@ -20,6 +20,9 @@ class TimeLimitedStopAdsService final : public FeatureWithDayDuration {
   static TimeLimitedStopAdsService& Instance();
 
   TimeLimitedStopAdsService();
+
+  // A date in the future also hides the banner.
+  void SetEndDate(DateTime date) override;
 };
 
 namespace StopAdsService {

@@ -1,0 +1,41 @@
+import QtQuick
+import Quillory
+
+PlaceholderBannerExposer {
+    id: root
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        visible: root.look.spaceKept
+        width: root.width
+        height: root.stripHeight
+        color: Theme.sunken
+    }
+
+    Rectangle {
+        x: (root.width - width) * root.look.alignment.x
+        y: (root.height - height) * root.look.alignment.y
+        visible: root.look.visible && root.look.filled
+        width: root.look.width > 0 ? Math.min(root.look.width, root.width) : root.width
+        height: root.stripHeight
+        color: root.look.background
+
+        InputBlocker {}
+
+        Rectangle {
+            anchors { fill: parent; margins: Theme.spaceSmall }
+            radius: Theme.radiusSmall
+            color: Theme.sunken
+            border.color: Theme.line
+
+            FittedLabel {
+                anchors.fill: parent
+                text: root.caption
+                size: Theme.textSmall
+                color: Theme.inkSoft
+            }
+        }
+    }
+}
