@@ -7,6 +7,8 @@
 #include "feedback/notifications/gameplay_reminder_notification_service.h"
 #include "feedback/notifications/notification_service.h"
 #include "feedback/sfx_manager.h"
+#include "leagues/league_manager.h"
+#include "leagues/league_notification_scheduler.h"
 #include "platform/scene/stage.h"
 
 namespace quillory {
@@ -33,9 +35,14 @@ class GameScene final : public EmptyScene {
     MusicManager::Instance();
     NotificationService::Instance();
     GameplayReminderNotificationService::Instance();
+    LeagueManager::Instance();
+    LeagueNotificationScheduler::Instance();
   }
 
-  void Start() override { GameApplication::Instance().Start(); }
+  void Start() override {
+    LeagueManager::Instance().Start();
+    GameApplication::Instance().Start();
+  }
 };
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "feedback/notifications/gameplay_reminder_notification_service.h"
 #include "feedback/notifications/notification_service.h"
 #include "feedback/sfx_manager.h"
+#include "leagues/league_manager.h"
+#include "leagues/league_notification_scheduler.h"
 #include "leagues/rank/point_base_ranking_service.h"
 #include "navigation/navigation_manager.h"
 #include "play/model/grid_provider.h"
@@ -56,6 +58,10 @@ GameplayReminderNotificationService& GameplayReminderNotificationService::Instan
   return Registered<GameplayReminderNotificationService>();
 }
 GridProvider& GridProvider::Instance() { return Registered<GridProvider>(); }
+LeagueManager& LeagueManager::Instance() { return Registered<LeagueManager>(); }
+LeagueNotificationScheduler& LeagueNotificationScheduler::Instance() {
+  return Registered<LeagueNotificationScheduler>();
+}
 MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
 NavigationManager& NavigationManager::Instance() { return Registered<NavigationManager>(); }
 NotificationService& NotificationService::Instance() { return Registered<NotificationService>(); }

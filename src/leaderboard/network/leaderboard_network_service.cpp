@@ -1,0 +1,134 @@
+#include "leaderboard/network/leaderboard_network_service.h"
+
+#include <span>
+
+#include "leaderboard/records/requests.h"
+#include "leaderboard/records/stable_sort.h"
+#include "platform/crypto/random.h"
+
+namespace quillory {
+namespace {
+
+template <class Season>
+void KeepMatching(std::vector<Season>& seasons, const SeasonQuery& query) {
+  std::erase_if(seasons, [&](const Season& season) {
+    return !season.filters.Matches(query.filters, query.isStrictFilteringEnabled);
+  });
+}
+
+}  // namespace
+
+LeaderboardNetworkService::LeaderboardNetworkService(const LeaderboardEndpoint& endpoint, CacheConfig retryCache,
+                                                     const IoService& ioService)
+    : endpoint(endpoint), backlog(std::move(retryCache), ioService, endpoint.Authentication()) {}
+
+Task<GetActiveSeasonsResponse> LeaderboardNetworkService::GetActiveSeasonsAsync(SeasonQuery query,
+                                                                                CancellationToken token) {
+  auto reply = co_await endpoint.Post<GetActiveSeasonsResponse>(
+      "/Config/GetActiveSeasons", {query.gameId}, GetSeasonsRequest{query.gameId, query.leaderboardType}, token);
+  KeepMatching(reply.currentSeasons, query);
+  if (reply.currentSeasons.empty()) reply.status = GetActiveSeasonStatus::NoActiveSeason;
+  co_return reply;
+}
+
+Task<GetNextSeasonsResponse> LeaderboardNetworkService::GetNextSeasonsAsync(SeasonQuery query,
+                                                                            CancellationToken token) {
+  auto reply = co_await endpoint.Post<GetNextSeasonsResponse>(
+      "/Config/GetNextSeasons", {query.gameId}, GetSeasonsRequest{query.gameId, query.leaderboardType}, token);
+  KeepMatching(reply.nextSeasons, query);
+  if (reply.nextSeasons.empty()) reply.status = GetNextSeasonStatus::NoNextSeason;
+  co_return reply;
+}
+
+Task<GetSeasonResponse> LeaderboardNetworkService::GetSeasonAsync(std::string gameId, int seasonId,
+                                                                  CancellationToken token) {
+  return endpoint.Post<GetSeasonResponse>("/Config/GetSeason", {gameId, seasonId}, GetSeasonRequest{seasonId}, token);
+}
+
+Task<GetRewardConfigurationResponse> LeaderboardNetworkService::GetRewardConfigurationAsync(std::string gameId,
+                                                                                            int rewardConfigurationId,
+                                                                                            CancellationToken token) {
+  return endpoint.Post<GetRewardConfigurationResponse>("/Config/GetReward", {gameId},
+                                                       GetRewardConfigurationRequest{rewardConfigurationId}, token);
+}
+
+template <class Reply>
+Task<Reply> LeaderboardNetworkService::PostForUser(const char* path, const std::string& gameId,
+                                                   std::optional<int> seasonId, CancellationToken token) const {
+  return endpoint.Post<Reply>(path, {gameId, seasonId}, UserSeasonRequest{gameId, seasonId}, token);
+}
+
+Task<GetCurrentGroupResponse> LeaderboardNetworkService::GetCurrentGroupAsync(std::string gameId, int seasonId,
+                                                                              CancellationToken token) {
+  auto reply = co_await PostForUser<GetCurrentGroupResponse>("/Leaderboard/GetCurrentGroup", gameId, seasonId, token);
+  const auto standing = [](const UserScore& member) { return std::pair(member.score, member.lastPlayedTimestamp); };
+  StableSort(reply.groupScores, standing, std::greater());
+  co_return reply;
+}
+
+Task<GetUserStatusResponse> LeaderboardNetworkService::GetUserStatusAsync(std::string gameId,
+                                                                          std::optional<int> seasonId,
+                                                                          CancellationToken token) {
+  if (isGettingUserStatus) co_await WaitWhile([this] { return isGettingUserStatus; }, token);
+  const auto busy = RaiseFlag(isGettingUserStatus);
+  co_return co_await PostForUser<GetUserStatusResponse>("/Leaderboard/GetUserStatus", gameId, seasonId, token);
+}
+
+Task<GetLastPeriodResultResponse> LeaderboardNetworkService::GetLastPeriodResultAsync(std::string gameId, int seasonId,
+                                                                                      CancellationToken token) {
+  auto reply =
+      co_await PostForUser<GetLastPeriodResultResponse>("/Leaderboard/GetLastPeriodResult", gameId, seasonId, token);
+  StableSort(reply.scores, &RankedScore::rank);
+  co_return reply;
+}
+
+Task<SetResultDisplayedResponse> LeaderboardNetworkService::SetResultDisplayedAsync(std::string gameId, int seasonId,
+                                                                                    CancellationToken token) {
+  return PostForUser<SetResultDisplayedResponse>("/Leaderboard/SetResultDisplayed", gameId, seasonId, token);
+}
+
+Task<std::map<int, AddScoreResponse>> LeaderboardNetworkService::AddScoreAsync(std::string gameId,
+                                                                               std::vector<int> seasonIds, double score,
+                                                                               CancellationToken token) {
+  if (score < 0) throw std::out_of_range(fmt::format("The score is negative: {}", score));
+  if (seasonIds.empty()) throw std::out_of_range("A score needs at least one season");
+  const std::string userId = endpoint.Authentication().GetUserId();
+  if (isSendingScore) co_await WaitWhile([this] { return isSendingScore; }, token);
+  const auto busy = RaiseFlag(isSendingScore);
+
+  std::map<int, AddScoreResponse> replies;
+  std::size_t sent = 0;
+  const auto storeFrom = [&](std::size_t first) {
+    for (const int seasonId : std::span(seasonIds).subspan(first))
+      backlog.Store({NewGuid(), gameId, seasonId, userId, score});
+  };
+  try {
+    for (; sent < seasonIds.size(); ++sent)
+      replies.emplace(seasonIds[sent], co_await AddScore(gameId, seasonIds[sent], score, token));
+  } catch (const OperationCanceledException&) {
+    // The request that was under way has probably arrived.
+    storeFrom(sent + 1);
+    throw;
+  } catch (const std::exception&) {
+    storeFrom(sent);
+    throw;
+  }
+  co_return replies;
+}
+
+Task<AddScoreResponse> LeaderboardNetworkService::AddScore(const std::string& gameId, int seasonId, double score,
+                                                           CancellationToken token) const {
+  return endpoint.Post<AddScoreResponse>("/Leaderboard/AddScore", {gameId, seasonId},
+                                         AddScoreRequest{gameId, seasonId, score}, token);
+}
+
+Task<> LeaderboardNetworkService::RetryFailedAddScores(CancellationToken token) {
+  if (isSendingScore) co_return;
+  const auto busy = RaiseFlag(isSendingScore);
+  const auto send = [this, token](const AddScoreInfo& total) {
+    return Discard(AddScore(total.gameId, total.seasonId, total.score, token));
+  };
+  co_await backlog.Drain(send, token);
+}
+
+}  // namespace quillory

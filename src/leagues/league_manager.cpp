@@ -1,0 +1,112 @@
+#include "leagues/league_manager.h"
+
+#include <QString>
+
+#include "common/config_value_service.h"
+#include "common/io/io_service_provider.h"
+#include "gameservices/team/team_service.h"
+#include "gameservices/user/user_service_builder.h"
+#include "leaderboard/leaderboard_service_builder.h"
+#include "platform/storage/preference_store.h"
+#include "platform/tasks/waits.h"
+#include "platform/text/localization.h"
+#include "play/model/progress/level_progression.h"
+
+namespace quillory {
+namespace {
+
+constexpr std::string_view FirstLeaguePresentationKey = "FristLeaguePresentation";
+
+Task<std::string> DefaultDisplayName(UserInfo user, CancellationToken) {
+  co_return Localize("League_DefaultName", LeagueManager::GetUserDefaultNumber(user.userId));
+}
+
+// Each language has a season of its own.
+std::vector<Filter> LeagueLanguageFilter() { return {{"lg", Localization::Instance().SelectedLocaleCode()}}; }
+
+// The clients copy their delegates when they are built and outlive the scene, so no delegate may point into it.
+void InitGameServices() {
+  UserDelegateManager::Instance().getUserDisplayNameIfEmptyFunc = DefaultDisplayName;
+  LeaderboardDelegateManager::Instance().isStrictFilteringEnabledFunc = [] { return true; };
+  LeaderboardDelegateManager::Instance().getFiltersFunc = LeagueLanguageFilter;
+
+  const IoService& ioService = IoServiceProvider::ForCaches();
+  UserServiceBuilder::Build(ServiceEnvironment::Production, ioService);
+  TeamServiceBuilder::Build(ServiceEnvironment::Production, ioService);
+  LeaderboardServiceBuilder::Build(ServiceEnvironment::Production, ioService);
+}
+
+}  // namespace
+
+void LeagueManager::Start() {
+  InitGameServices();
+  tasks.Spawn(RefreshLoop(tasks.Token()));
+}
+
+bool LeagueManager::ReachedMinLevel() const {
+  return LevelProgressionService::GetCurrentLevelIndex() >= ConfigValueService::LeaguesUnlockLevelIndex;
+}
+
+bool LeagueManager::LeaderboardAvailable() const {
+  return info.status == Status::InGroup || info.status == Status::NotInGroup || info.status == Status::WaitForResult;
+}
+
+std::string LeagueManager::GenericErrorMessage() const { return Localize("League_GenericError"); }
+
+bool LeagueManager::ShouldShowFirstLeaguePresentation() const {
+  return !PreferenceStore::Instance().HasKey(FirstLeaguePresentationKey);
+}
+
+void LeagueManager::SetTutoShown(bool shown) { PreferenceStore::Instance().SetBool(FirstLeaguePresentationKey, shown); }
+
+Task<bool> LeagueManager::LoadUserId(CancellationToken token) {
+  const auto id = co_await UserWrapper::UserService().GetUserIdAsync(token);
+  token.ThrowIfCancellationRequested();
+  if (id.IsErr()) co_return false;
+  leagueUserId = id.Value();
+  Log::Info("Logged in as user {}", leagueUserId);
+  co_return true;
+}
+
+Task<bool> LeagueManager::LoadDisplayName(CancellationToken token) {
+  const auto name = co_await UserWrapper::UserService().GetUserNameAsync(token);
+  token.ThrowIfCancellationRequested();
+  if (name.IsOk()) displayName = name.Value();
+  co_return name.IsOk();
+}
+
+Task<LeagueManager::RenameResult> LeagueManager::SetDisplayName(std::string newName, CancellationToken token) {
+  if (const auto error = DisplayNameSizeError(newName)) co_return RenameResult::Err({*error, nullptr});
+  const RenameResult result = co_await UserWrapper::UserService().SetUserNameAsync(newName, token);
+  if (result.IsOk()) displayName = newName;
+  co_return result;
+}
+
+std::optional<SetUserInfoError> LeagueManager::DisplayNameSizeError(const std::string& name) {
+  const auto length = QString::fromStdString(name).size();
+  if (length < ConfigValueService::ProfileDisplayNameMinLength) return SetUserInfoError::ShortnameIsTooShort;
+  if (length > ConfigValueService::ProfileDisplayNameMaxLength) return SetUserInfoError::ShortnameIsTooLong;
+  return std::nullopt;
+}
+
+int LeagueManager::GetUserDefaultNumber(const std::string& userId) {
+  const QString id = QString::fromStdString(userId);
+  // The weights and the sum are meant to wrap.
+  std::uint32_t sum = 0;
+  for (qsizetype index = std::max<qsizetype>(id.size() - 16, 0); index < id.size(); ++index)
+    sum += id[index].unicode() * static_cast<std::uint32_t>((15 - index) ^ 27);
+  return static_cast<int>(sum % 999'999) + 1;
+}
+
+Task<bool> LeagueManager::AddScore(int score) {
+  IIndividualLeaderboardService& service = LeaderboardWrapper::IndividualLeaderboardService();
+  const Completion<bool> counted;
+  tasks.Spawn([this, &service, score, counted]() -> Task<> {
+    const auto reply = co_await service.IncreaseScoreAsync(score, tasks.Token());
+    if (reply.IsOk() && reply.Value().scoreStatus == SetScoreStatus::NewGroup) enteringGroup = true;
+    counted.SetResult(reply.IsOk());
+  });
+  return counted.Wait();
+}
+
+}  // namespace quillory
