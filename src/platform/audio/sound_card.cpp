@@ -51,6 +51,8 @@ std::unique_ptr<SoundCard> SoundCard::Open() {
     return nullptr;
   }
   Mix_AllocateChannels(Voices);
+  // The library frees what it keeps per thread only for threads of its own.
+  SDL_TLSCleanup();
   return std::unique_ptr<SoundCard>(new SoundCard);
 }
 
