@@ -1,7 +1,13 @@
 #include "app/game_application.h"
 
+#include "analytics/analytics_manager.h"
+#include "analytics/dark_mode_tag_helper.h"
+#include "analytics/experiment_helper.h"
 #include "common/localisation_pref_service.h"
+#include "common/monitoring_helper.h"
 #include "common/user_info_service.h"
+#include "leagues/rank/point_base_ranking_service.h"
+#include "leagues/rank/ranking_tag_helper.h"
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
 #include "platform/text/localization.h"
@@ -19,18 +25,40 @@ void RestoreLanguage() {
   LocalisationPrefService::SetPrefToCurrentLanguage();
 }
 
+void TagRank() {
+  PointBaseRankingService::Instance().LoadRankingConfig();
+  RankingTagHelper::UpdateRankingTag();
+}
+
+void TagExperiment() {
+  if (ExperimentHelper::IsInExperiment()) {
+    const std::string name = ExperimentHelper::GetExperimentName();
+    AnalyticsManager::Instance().SetInExperiment(name);
+    MonitoringHelper::SetUserAbTestInfo(name);
+  } else {
+    AnalyticsManager::Instance().SetNoExperiment();
+    MonitoringHelper::SetUserAbTestInfo("NO_EXPERIMENT");
+  }
+}
+
 }  // namespace
 
 GameApplication::GameApplication() { RestoreLanguage(); }
 
 void GameApplication::Start() {
+  ExperimentHelper::SetCurrentUserExperiment(/*isNewUser=*/!UserInfoService::HasUid());
   UserInfoService::GetUid();
   LocalisationPrefService::SetPrefToCurrentLanguage();
+  Log::Guard([] { AnalyticsManager::Instance().Initialize(); });
   ManageTag();
   AppTask();
 }
 
-void GameApplication::ManageTag() {}
+void GameApplication::ManageTag() {
+  Log::Guard(TagRank);
+  tasks.Spawn(DarkModeTagHelper::Instance().UpdateDarkModeTagAsync(tasks.Token()));
+  TagExperiment();
+}
 
 void GameApplication::AppTask() {
   loaded = true;
