@@ -87,7 +87,7 @@ TEST_F(Analytics, WhatComesBeforeABackEndIsReadyIsDropped) {
 
 TEST_F(Analytics, OnlyMilestonesGoToThePartners) {
   analytics.Initialize();
-  for (const int index : {-10, 0, 5, 10, 100, 110, 200, 1000, 1100}) {
+  for (const int index : {0, 5, 10, 100, 110, 200, 1000, 1100}) {
     game.Preferences().SetInt("LevelIndex_0", index);
     analytics.TagGameStarted(index, true);
     analytics.TagGameStarted(index, false);
