@@ -43,12 +43,19 @@ class WhenAnyChannel {
 
   // The next value, or nothing when either token was cancelled. `flush` first drops what came while nobody waited.
   Task<std::optional<T>> WaitForChannel(bool flush, CancellationToken cancellationToken) {
-    const CancellationSource wait(cancellationToken, tokenSource.Token());
-    if (flush) channel.Clear();
-    co_return co_await UnlessCancelled(channel.ReadAsync(wait.Token()));
+    return UnlessCancelled(Read(flush, std::move(cancellationToken)));
   }
 
+  // The same with `flush`, for a caller that ends on cancellation.
+  Task<T> WaitForFreshValue(CancellationToken cancellationToken) { return Read(true, std::move(cancellationToken)); }
+
  private:
+  Task<T> Read(bool flush, CancellationToken cancellationToken) {
+    const CancellationSource wait(cancellationToken, tokenSource.Token());
+    if (flush) channel.Clear();
+    co_return co_await channel.ReadAsync(wait.Token());
+  }
+
   Task<> RunInput(std::function<Task<T>(CancellationToken)> taskCreator, CancellationToken token) {
     while (!token.IsCancellationRequested()) {
       Task<std::optional<T>> input = UnlessCancelled(taskCreator(token));

@@ -33,8 +33,24 @@ QtObject {
     readonly property color goldSoft: dark ? "#473a26" : "#fff0c9"
     readonly property color goldInk: dark ? "#ffd678" : "#805200"
 
+    // The grid and the keyboard
+    readonly property color gridLine: dark ? "#4b4878" : "#cfc4ab"
+    readonly property color gridBorder: dark ? "#4b4878" : "#232043"
+    readonly property color square: dark ? "#2e2c52" : "#ffffff"
+    readonly property color squareInWord: dark ? "#2f4b94" : "#cfe1ff"
+    readonly property color squareSelected: "#ffd15c"
+    readonly property color squareSolved: dark ? "#21503f" : "#d9f2dc"
+    readonly property color squareWrong: dark ? "#6b2a3c" : "#ffd3cf"
+    readonly property color squareBlack: dark ? "#0d0c1b" : "#232043"
+    readonly property color clue: dark ? "#1b1a33" : "#f3ead6"
+    readonly property color clueSelected: accentFill
+    readonly property color keyboard: dark ? "#100f20" : "#ece3cf"
+    readonly property color key: dark ? "#35335c" : "#ffffff"
+    readonly property color keyEdge: dark ? "#07060f" : "#cfc4ab"
+
     // Type
     readonly property string fontFamily: "Inter"
+    readonly property string clueFontFamily: "Roboto Condensed"
     readonly property int textTiny: 11
     readonly property int textSmall: 13
     readonly property int textBody: 16
@@ -58,6 +74,7 @@ QtObject {
     readonly property int popupWidth: 335
     // Screens keep to a column this wide on a tablet.
     readonly property int columnWidth: 460
+    readonly property int headerHeight: 54
     // The clue bar and the keyboard, which the first tutorial must leave clear.
     readonly property int clueBarHeight: 56
     readonly property int keyboardHeight: 166

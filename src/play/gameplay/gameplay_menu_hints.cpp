@@ -1,0 +1,67 @@
+#include "ads/ads_service.h"
+#include "common/config_value_service.h"
+#include "economy/wallet/currency_service.h"
+#include "feedback/sfx_manager.h"
+#include "feedback/vibration_service.h"
+#include "play/gameplay/gameplay_menu.h"
+#include "play/model/progress/in_game_save.h"
+
+namespace quillory {
+
+Task<> GameplayMenu::HandleHintPressed(CancellationToken token) {
+  const auto letter = Grid().GetLetterForHint(currentLetterPosition);
+  if (!letter) co_return;
+  const bool paid = co_await PayForHint(token);
+  keyboard->UpdateHintButtonVisualState(HintCurrencyService::Instance().TokenAmount(), token);
+  if (!paid) co_return;
+
+  SetCurrentLetter(*letter, true);
+  VibrationService::Vibrate();
+  SFXManager::Instance().Play(Sound::Hint);
+  HandleWordCompleted();
+  InGameSaveService::Save(Grid());
+  HandleNavigationOnLetterPlaced();
+}
+
+// With a token or, when there is none, with a video watched to its end.
+Task<bool> GameplayMenu::PayForHint(CancellationToken token) {
+  HintCurrencyService& wallet = HintCurrencyService::Instance();
+  const auto transact = [](int amount, CurrencyUpdateReason reason) {
+    CurrencyService::Instance().CurrencyTransaction(CurrencyType::Hint, amount, reason, Grid().GridId());
+  };
+  if (wallet.CanSpend(1)) {
+    transact(-1, CurrencyUpdateReason::GameplayUsed);
+    co_return true;
+  }
+  AdsService& ads = AdsService::Instance();
+  if (!ads.IsRewardedAdReady() || !co_await ads.ShowRewarded(RewardedAdReason::InGame, token)) co_return false;
+  transact(1, CurrencyUpdateReason::InGameRewardedAds);
+  transact(-1, CurrencyUpdateReason::GameplayUsed);
+  wallet.FlushAmountChangedChanel();
+  co_return true;
+}
+
+Task<> GameplayMenu::HandleHintIncrementTask(CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    const auto [before, after] = co_await HintCurrencyService::Instance().ReadTotalValueUpdate(token);
+    if (after <= before) continue;
+    VibrationService::Vibrate();
+    co_await keyboard->Hint().IncreaseHintTokenAnimation(after, lifeTimeTokenSource.Token());
+    SFXManager::Instance().Play(Sound::HintReward);
+  }
+}
+
+Task<> GameplayMenu::WiggleHintButtonWhenIdle(CancellationToken token) {
+  if (!Grid().IsModifiable(currentLetterPosition) || ShouldShowHintTutorial()) co_return;
+  co_await Delay(Seconds(ConfigValueService::InactivityDelayBeforeWiggleHintButtonSecond), token);
+  co_await keyboard->Hint().Wiggle(token);
+}
+
+// At most one offer follows a grid: the first that reports success ends the chain.
+Task<> GameplayMenu::ShowInterstitial(CancellationToken token) {
+  if (AdsService::Instance().ShowInterstitialIfCan(AdsService::InterstitialDisplayedScreen::EndGame)) {
+    co_await DelayFrames(3, token);
+  }
+}
+
+}  // namespace quillory

@@ -1,0 +1,67 @@
+import QtQuick
+import Quillory
+
+DefinitionExposer {
+    id: root
+
+    readonly property bool shared: texts.length > 1
+
+    // Laid out at twice the size and shown at half, so that the type can shrink in steps of half a pixel.
+    component Clue: Rectangle {
+        id: clue
+
+        property alias text: label.text
+        property bool selected
+
+        color: selected ? Theme.clueSelected : Theme.clue
+
+        Label {
+            id: label
+
+            objectName: "clueText"
+            anchors.centerIn: parent
+            anchors.alignWhenCentered: false
+            width: 2 * clue.width - 4
+            height: 2 * clue.height
+            scale: 0.5
+            size: Math.max(1, clue.width * 0.5)
+            color: clue.selected ? Theme.inkOnFill : Theme.ink
+            font.family: Theme.clueFontFamily
+            font.weight: Font.Normal
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
+            lineHeight: 0.86
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    anchors.fill: parent
+    topContainer: first
+    bottomContainer: second
+
+    Clue {
+        id: first
+
+        width: root.width
+        height: root.shared ? Math.round(root.height / 2) : root.height
+        text: root.texts[0] ?? ""
+        selected: root.selected === 0
+    }
+
+    Clue {
+        id: second
+
+        visible: root.shared
+        y: first.height
+        width: root.width
+        height: root.height - first.height
+        text: root.texts[1] ?? ""
+        selected: root.selected === 1
+
+        Rectangle {
+            width: root.width
+            height: 1
+            color: Theme.gridLine
+        }
+    }
+}

@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillory
+
+// A grid with its border and lines.
+GridExposer {
+    id: root
+
+    property bool magnified: false
+    // A whole number of window pixels, so that all lines come out equally thick.
+    readonly property real lineWidth: Math.max(1, Math.round(Display.pixelRatio)) / Display.pixelRatio
+
+    onlyGrid: squares
+    letterPrefab: LetterFace { sharpness: root.magnified ? 2.5 : 1 }
+    definitionPrefab: ClueFace {}
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: 3
+        color: Theme.gridBorder
+    }
+
+    Item {
+        id: squares
+
+        anchors.fill: parent
+        anchors.margins: 3
+    }
+
+    Repeater {
+        model: Math.max(0, root.columns - 1)
+
+        Rectangle {
+            required property int index
+
+            x: squares.x + Math.round((index + 1) * root.squareSize) - root.lineWidth / 2
+            y: squares.y
+            width: 1
+            height: squares.height
+            color: Theme.gridLine
+            transform: Scale { xScale: root.lineWidth }
+        }
+    }
+
+    Repeater {
+        model: Math.max(0, root.rows - 1)
+
+        Rectangle {
+            required property int index
+
+            x: squares.x
+            y: squares.y + Math.round((index + 1) * root.squareSize) - root.lineWidth / 2
+            width: squares.width
+            height: 1
+            color: Theme.gridLine
+            transform: Scale { yScale: root.lineWidth }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillory
+
+LetterExposer {
+    id: root
+
+    // How much larger than their size the arrows may be shown.
+    property real sharpness: 1
+    // From 0 to 1 as the square turns green.
+    property real solved: 0
+    readonly property bool selected: visualState === LetterExposer.SquareSelected
+
+    anchors.fill: parent
+
+    validAnimation: AnimationClip {
+        Tween { target: root; property: "solved"; values: [0, 1]; duration: Theme.quick }
+        Tween { target: glyph; property: "scale"; values: [1, 1.3, 1]; duration: Theme.normal; easing.type: Easing.OutQuad }
+    }
+
+    wrongAnimation: AnimationClip {
+        Tween { target: glyph; property: "x"; values: [0, -3, 3, -2, 2, 0]; duration: Theme.slow; easing.type: Easing.OutQuad }
+    }
+
+    Rectangle {
+        width: root.width
+        height: root.height
+        color: {
+            switch (root.visualState) {
+            case LetterExposer.WordSelected: return Theme.squareInWord
+            case LetterExposer.SquareSelected: return Theme.squareSelected
+            case LetterExposer.Wrong: return Theme.squareWrong
+            case LetterExposer.Black: return Theme.squareBlack
+            default: return Qt.tint(Theme.square, Qt.alpha(Theme.squareSolved, root.solved))
+            }
+        }
+    }
+
+    Label {
+        id: glyph
+
+        width: root.width
+        height: root.height
+        text: root.letter
+        size: Math.max(1, root.height * 0.56)
+        strong: true
+        color: root.selected ? Theme.inkOnGold
+            : root.solved > 0 ? Theme.successInk
+            : root.visualState === LetterExposer.Wrong ? Theme.dangerInk
+            : Theme.ink
+    }
+
+    Repeater {
+        model: root.arrows
+
+        Icon {
+            required property string modelData
+
+            path: "pictures/arrows/" + modelData + ".svg"
+            size: root.width
+            height: root.height
+            fillMode: Image.Stretch
+            sharpness: root.sharpness
+            color: root.selected ? Theme.inkOnGold : Theme.inkSoft
+        }
+    }
+}

@@ -1,0 +1,4 @@
+import Quillory
+
+// AZERTY
+KeyboardRows { middleRow: 10 }

@@ -1,0 +1,4 @@
+import Quillory
+
+// QWERTY and QWERTZ
+KeyboardRows { middleRow: 9 }
