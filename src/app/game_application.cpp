@@ -8,9 +8,11 @@
 #include "common/user_info_service.h"
 #include "leagues/rank/point_base_ranking_service.h"
 #include "leagues/rank/ranking_tag_helper.h"
+#include "navigation/navigation_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
 #include "platform/text/localization.h"
+#include "play/gameplay/gameplay_menu.h"
 #include "play/model/grid_provider.h"
 #include "play/model/progress/level_progression.h"
 
@@ -63,8 +65,11 @@ void GameApplication::ManageTag() {
 void GameApplication::AppTask() {
   loaded = true;
   GridProvider::Instance().LoadGridFromLevelDesign(LevelProgressionService::GetCurrentLevelIndex());
+  NavigationManager::Instance().Open(ViewEntityId::Game, {.trashHistory = true});
 }
 
-VantorLogoManager::VantorLogoManager() : splash(Stage::Instance().Instantiate("Splash", Scene::Current().Root())) {}
+VantorLogoManager::VantorLogoManager() : splash(Stage::Instance().Instantiate("Splash", Scene::Current().Root())) {
+  tasks.Keep(GameplayMenu::OnGameplayOpen().Subscribe([this] { Destroy(splash); }));
+}
 
 }  // namespace quillory

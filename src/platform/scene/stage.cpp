@@ -116,7 +116,7 @@ void Stage::FitToWindow() {
   surface->setSize(size);
   overlay->setSize(size);
   safeArea->setSize(size.shrunkBy({0, 0, 0, bottomInset}));
-  emit pixelRatioChanged();
+  emit resized();
 }
 
 }  // namespace quillory

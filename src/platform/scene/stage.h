@@ -21,7 +21,9 @@ class Stage : public QObject {
   QML_NAMED_ELEMENT(Display)
   QML_SINGLETON
   // Window pixels per logical pixel, for pictures to be drawn sharp.
-  Q_PROPERTY(qreal pixelRatio READ PixelRatio NOTIFY pixelRatioChanged)
+  Q_PROPERTY(qreal pixelRatio READ PixelRatio NOTIFY resized)
+  // Whether the window is so short that layouts should give up their spare height.
+  Q_PROPERTY(bool compact READ IsCompact NOTIFY resized)
 
  public:
   using SceneFactory = std::function<std::unique_ptr<Scene>(QQuickItem& parent)>;
@@ -53,12 +55,13 @@ class Stage : public QObject {
   // Takes a strip at the bottom out of the safe area that the scene is laid out in.
   void SetBottomInset(qreal inset);
   qreal PixelRatio() const { return surface->scale(); }
+  bool IsCompact() const { return surface->height() < ReferenceSize.height() * 0.9; }
 
   // Raised with the `Qt::Key` of every key that goes down; Escape is the back key.
   Event<int> onKeyDown;
 
  signals:
-  void pixelRatioChanged();
+  void resized();
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;

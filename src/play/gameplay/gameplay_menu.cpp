@@ -5,7 +5,7 @@
 #include "feedback/sfx_manager.h"
 #include "feedback/vibration_service.h"
 #include "navigation/navigation_manager.h"
-#include "play/grid_difficulty_localisation_service.h"
+#include "play/grid_difficulty_localisation.h"
 #include "play/model/grid_provider.h"
 #include "play/model/progress/level_progression.h"
 

@@ -21,10 +21,10 @@ DefinitionExposer {
             objectName: "clueText"
             anchors.centerIn: parent
             anchors.alignWhenCentered: false
-            width: 2 * clue.width - 4
+            width: 2 * clue.width - Math.max(4, clue.width / 2 - 16)
             height: 2 * clue.height
             scale: 0.5
-            size: Math.max(1, clue.width * 0.5)
+            size: Math.max(1, Math.min(clue.width / 2, 8 + clue.width / 3.6))
             color: clue.selected ? Theme.inkOnFill : Theme.ink
             font.family: Theme.clueFontFamily
             font.weight: Font.Normal

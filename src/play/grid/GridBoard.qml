@@ -7,8 +7,9 @@ GridExposer {
     id: root
 
     property bool magnified: false
+    readonly property real enlargement: Display.pixelRatio * scale
     // A whole number of window pixels, so that all lines come out equally thick.
-    readonly property real lineWidth: Math.max(1, Math.round(Display.pixelRatio)) / Display.pixelRatio
+    readonly property real lineWidth: Math.max(1, Math.floor(enlargement)) / enlargement
 
     onlyGrid: squares
     letterPrefab: LetterFace { sharpness: root.magnified ? 2.5 : 1 }

@@ -35,7 +35,8 @@ Task<GridPosition> GridExposer::WaitForGridSquareClick(CancellationToken token) 
 
 void GridExposer::FillPool() {
   const int needed = currentWidth * currentHeight;
-  while (std::ssize(squares) < needed) squares.push_back(new SquareExposer(*onlyGrid, {letterPrefab, definitionPrefab}));
+  while (std::ssize(squares) < needed)
+    squares.push_back(new SquareExposer(*onlyGrid, {letterPrefab, definitionPrefab}));
   for (int index = 0; SquareExposer * square : squares) square->setVisible(index++ < needed);
 }
 
@@ -65,7 +66,8 @@ void GridExposer::SetSquare(const GridData& gridData, GridPosition position) {
 
 void GridExposer::PrepareChannel(const GridData& gridData, const CancellationToken& token) {
   auto& channel = whenAnyChannel.emplace(token);
-  for (const GridPosition position : gridData.Positions()) channel.RegisterClicks(&GetSquareExposer(position), position);
+  for (const GridPosition position : gridData.Positions())
+    channel.RegisterClicks(&GetSquareExposer(position), position);
 }
 
 }  // namespace quillory

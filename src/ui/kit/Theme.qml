@@ -74,10 +74,10 @@ QtObject {
     readonly property int popupWidth: 335
     // Screens keep to a column this wide on a tablet.
     readonly property int columnWidth: 460
-    readonly property int headerHeight: 54
+    readonly property int headerHeight: Display.compact ? 48 : 54
     // The clue bar and the keyboard, which the first tutorial must leave clear.
-    readonly property int clueBarHeight: 56
-    readonly property int keyboardHeight: 166
+    readonly property int clueBarHeight: Display.compact ? 54 : 56
+    readonly property int keyboardHeight: Display.compact ? 146 : 166
 
     // Motion, in milliseconds
     readonly property int instant: 90

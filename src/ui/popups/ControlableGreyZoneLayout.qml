@@ -5,7 +5,7 @@ ControlableHighlightGreyZone {
     id: root
 
     anchors.fill: parent
-    padding: Theme.spaceTiny
+    padding: 1
 
     SpotlightShade {
         shades: root.shades

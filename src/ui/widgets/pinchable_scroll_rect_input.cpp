@@ -32,7 +32,7 @@ bool VantorPinchableScrollRect::childMouseEventFilter(QQuickItem*, QEvent* event
 
 void VantorPinchableScrollRect::wheelEvent(QWheelEvent* event) {
   if (active && event->angleDelta().y() != 0)
-    ZoomBy(zoomMaxSpeed * event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep, event->scenePosition());
+    ZoomBy(zoomMaxSpeed * event->angleDelta().y() / int{QWheelEvent::DefaultDeltasPerStep}, event->scenePosition());
 }
 
 // True when the view has taken the gesture for itself.

@@ -1,0 +1,121 @@
+#include "common/localisation_pref_service.h"
+#include "common/user_info_service.h"
+#include "economy/wallet/hint_currency_service.h"
+#include "platform/text/localization.h"
+#include "play/model/progress/in_game_save.h"
+#include "play/tutorials/pinch_exposer.h"
+#include "support/player.h"
+#include "ui/dark_mode_manager.h"
+#include "ui/popups/message_popups.h"
+
+namespace quillory {
+namespace {
+
+struct Tutorials : testing::Test {
+  // Launches with only that tutorial still to come.
+  void LaunchWith(const char* key, int level) {
+    Player::StartAtLevel(game, level);
+    game.Preferences().DeleteKey(key);
+    game.Launch();
+  }
+
+  bool ComesBackAfterARestart() {
+    game.Advance(1s);
+    game.Relaunch();
+    return game.RunUntil([&] { return game.Find<MessagePopup>(); }, 7s);
+  }
+
+  Driver game;
+};
+
+TEST_F(Tutorials, TheFirstWordIsTaughtWithEverythingElseOutOfReach) {
+  game.Launch();
+  game.WaitFor<PopupWithOneButton>();
+  game.Screenshot("tutorial-first-word");
+  const GameplayMenu& screen = *game.Find<GameplayMenu>();
+  const GridWordDefinition word = screen.CurrentWordDefinition();
+  EXPECT_TRUE(game.Shows(Localize("FirstLevelTuto_0", word.Definition)));
+
+  for (const char* button : {"nextWordButton", "settingsButton", "hintButton"}) game.Tap(button);
+  Player::TapSquare(game, Player::Grid().Words().back().definitionSquarePosition);
+  Player::TapSquare(game, word.firstLetterPosition);
+  Player::Type(game, word.word.substr(0, 1));
+  game.WaitFor<PopupWithoutButton>();
+  game.Screenshot("tutorial-first-answer");
+  EXPECT_TRUE(game.Shows(Localize("FirstLevelTuto_1", word.word)));
+
+  Player::Type(game, word.word.substr(1));
+  game.Advance(1s);
+  EXPECT_FALSE(game.Find<MessagePopup>() || game.Find<GameplayTuto>());
+  EXPECT_EQ(game.Find<HintButton>()->TokenAmount(), 6);
+  game.Screenshot("gameplay-first-grid");
+}
+
+TEST_F(Tutorials, AFirstWordTypedBeforeItsMessageOpensLeavesNothingOnScreen) {
+  game.Launch();
+  Player::WaitForGrid(game);
+  Player::SolveSelectedWord(game);
+  game.Advance(2s);
+  EXPECT_FALSE(game.Find<MessagePopup>() || game.Find<GameplayTuto>());
+}
+
+TEST_F(Tutorials, TheHintIsOfferedAfterFiveIdleSecondsUntilItIsAnswered) {
+  LaunchWith("HintTutorial_AlreadyShown", 1);
+  const GameplayMenu& screen = Player::WaitForGrid(game);
+  game.Advance(4s);
+  game.Tap("nextWordButton");
+  game.Advance(4.9s);
+  EXPECT_TRUE(screen.IsWaitingForAction());
+  ASSERT_TRUE(ComesBackAfterARestart());
+
+  game.Advance(1s);
+  game.Screenshot("tutorial-hint");
+  const GridPosition selected = game.Find<GameplayMenu>()->CurrentLetterPosition();
+  game.Tap("hintButton");
+  Player::WaitForGrid(game);
+  EXPECT_TRUE(Player::Grid().GetSquare(selected).isHinted);
+  EXPECT_EQ(HintCurrencyService::Instance().TokenAmount(), 5);
+  EXPECT_FALSE(ComesBackAfterARestart());
+}
+
+TEST_F(Tutorials, DarkModeIsOfferedOnceFromLevelFifteen) {
+  LaunchWith("DarkModeTutorial", 14);
+  game.WaitFor<PopupWithTwoButton>();
+  game.Screenshot("tutorial-dark-mode");
+  game.Tap("acceptButton");
+  EXPECT_FALSE(ComesBackAfterARestart());
+  EXPECT_TRUE(DarkModeManager::Instance().IsDarkModeEnabled());
+}
+
+TEST_F(Tutorials, TheBlankIsExplainedWhenItsClueIsFirstSelected) {
+  LaunchWith("FirstDashWordTutorial", 4);
+  const GameplayMenu& screen = game.WaitFor<GameplayMenu>();
+  for (int word = 0; word < 40 && screen.IsWaitingForAction(); ++word) game.Tap("nextWordButton");
+  game.WaitFor<PopupWithOneButton>();
+  game.Screenshot("tutorial-dash");
+  EXPECT_THAT(screen.CurrentWordDefinition().Definition, testing::HasSubstr("___"));
+  game.Tap("okButton");
+  Player::WaitForGrid(game);
+  EXPECT_TRUE(game.Preferences().GetBool("FirstDashWordTutorial"));
+}
+
+TEST_F(Tutorials, ThePinchIsShownUntilTheFirstAction) {
+  LaunchWith("PlayerAlredyZoomed", 1);
+  game.WaitFor<PinchExposer>();
+  game.Screenshot("tutorial-pinch");
+  Player::Type(game, "E");
+  game.Step();
+  EXPECT_FALSE(game.Find<PinchExposer>());
+}
+
+TEST_F(Tutorials, AReplayOfTheLastGridIsAnnouncedUnlessItIsResumed) {
+  LocalisationPrefService::SetPrefToLanguage("nl");
+  LaunchWith("", 500);
+  game.WaitFor<PopupWithOneButton>();
+  EXPECT_TRUE(game.Shows("versie 1."));
+  game.Tap("okButton");
+  EXPECT_FALSE(ComesBackAfterARestart());
+}
+
+}  // namespace
+}  // namespace quillory
