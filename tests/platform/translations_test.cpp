@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/text/localization.h"
 #include "support/driver.h"
+#include "support/source_folder.h"
 
 namespace quillory {
 namespace {
@@ -45,7 +46,7 @@ TEST(Translations, EveryTextExistsOnceInEveryLanguageWithTheSameArguments) {
 TEST(Translations, EveryKeyThatTheSourcesNameExists) {
   Driver game;
   const char* use = R"re((?:Localize\(|Strings\.(?:get|format)\(|\bkey: )"(\w+)"(?! \+))re";
-  for (const auto& file : std::filesystem::recursive_directory_iterator(QUILLORY_SOURCE_FOLDER "/src"))
+  for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "src"))
     if (file.is_regular_file())
       for (const std::string& key : Captures(Files::Read(file), use))
         EXPECT_TRUE(Localization::Instance().Find(key, TextArguments(9, "x"))) << key << " in " << file;
