@@ -37,6 +37,7 @@ NavigationConfig MakeNavigationConfig() {
   AddPopup(config, PopupEntityId::PopupWithTwoButtons, Extreme, Additive);
   AddPopup(config, PopupEntityId::PopupWithoutButton, Extreme, Additive);
   AddPopup(config, PopupEntityId::GameplayTutorial, Normal);
+  AddPopup(config, PopupEntityId::PointRankPopup, Normal);
   return config;
 }
 

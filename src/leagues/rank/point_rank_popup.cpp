@@ -1,0 +1,47 @@
+#include "leagues/rank/point_rank_popup.h"
+
+#include "economy/wallet/currency_service.h"
+#include "feedback/sfx_manager.h"
+#include "navigation/navigation_manager.h"
+
+namespace quillory {
+namespace {
+
+PointRankConfig RungOf(PopupToken token) { return PopupDataManager<PointRankConfig>::Instance().GetData(token); }
+
+int Balance() { return HintCurrencyService::Instance().TokenAmount(); }
+
+}  // namespace
+
+Task<> PointRankPopup::ShowPointRankPopup(PointRankConfig rung, CancellationToken cancellationToken) {
+  return NavigationManager::Instance().ShowAndWaitForPopupClosedAsync(PopupEntityId::PointRankPopup, rung,
+                                                                      std::move(cancellationToken));
+}
+
+void PointRankPopup::Loaded(PopupEntityId id, PopupToken token) {
+  const PointRankConfig rung = RungOf(token);
+  rankingBadge->SetVisualState(rung);
+  description->SetValue(rankingBadge->BadgeName());
+  hintRewardText->SetValue(rung.hintReward);
+  flightConfig->nbElems = rung.hintReward;
+  currentHintText->SetValue(Balance());
+  SFXManager::Instance().Play(Sound::NewRank);
+  PopupWithAnimationExposer::Loaded(id, token);
+}
+
+Task<> PointRankPopup::Lifetime(PopupToken token, CancellationToken cancellationToken) {
+  co_await collectButton->OnClickAsync(cancellationToken);
+  collectButton->SetInteractable(false);
+  SFXManager::Instance().Play(Sound::HintReward);
+  Pay(RungOf(token));
+  co_await collectAnimation->PlayThenWhenPausedAsync(cancellationToken);
+}
+
+void PointRankPopup::Pay(const PointRankConfig& rung) {
+  const int before = Balance();
+  CurrencyService::Instance().CurrencyTransaction(CurrencyType::Hint, rung.hintReward, CurrencyUpdateReason::RankReward,
+                                                  rung.ToString());
+  lerpConfig->SetConfig(before, Balance());
+}
+
+}  // namespace quillory
