@@ -1,0 +1,54 @@
+// Granting the stars, and the player's choice between a video and the next grid.
+
+#include "ads/ads_service.h"
+#include "common/config_value_service.h"
+#include "feedback/sfx_manager.h"
+#include "play/end/end_game_menu.h"
+#include "play/gameplay/gameplay_menu.h"
+
+namespace quillory {
+
+Task<> EndGameMenu::HandlePointAndRankIncrement(CancellationToken token) {
+  rankingProgressBar->SetUp(Gain());
+  const PointAndRankIncrement increment = IncrementRankingPoint(Gain());
+  tasks.Spawn(leagueBlock->UpdateLeagueScore(Gain(), token));
+  SFXManager::Instance().Play(Sound::ProgressBarIncrease);
+  co_await rankingProgressBar->Play(increment, token);
+}
+
+Task<> EndGameMenu::GainStarsAgain(CancellationToken token) {
+  alreadyRewarded = true;
+  SFXManager::Instance().Play(Sound::EndGameStarReward);
+  co_await adsButton->GainStarAnimation(Gain(), token);
+  co_await HandlePointAndRankIncrement(token);
+}
+
+Task<> EndGameMenu::LifeTask(CancellationToken token) {
+  while (co_await WaitForAction(token) == Actions::Ads) co_await HandleAdsButtonClicked(token);
+  SFXManager::Instance().Play(Sound::BasicButtonClick);
+  GameplayMenu::OpenLevelDesignCurrentGameplay();
+}
+
+// The button for the video takes no more taps once the stars have been granted again.
+Task<EndGameMenu::Actions> EndGameMenu::WaitForAction(CancellationToken token) {
+  nextLevelButton->SetInteractable(true);
+  const Actions action = co_await FirstOf(
+      On(nextLevelButton->OnClickAsync(token), Actions::NextLevel),
+      On(nextLevelProgressBar->ProgressTaskFromZero(1, Seconds(ConfigValueService::EndGameNextLevelTimeSeconds),
+                                                    ProgressBar::ProgressBarCancelBehaviour::StopAndCancel, token),
+         Actions::NextLevel),
+      On(adsButton->OnClickAsync(token), Actions::Ads));
+  // A cancelled bar completes instead of throwing.
+  token.ThrowIfCancellationRequested();
+  co_return action;
+}
+
+Task<> EndGameMenu::HandleAdsButtonClicked(CancellationToken token) {
+  nextLevelButton->SetInteractable(false);
+  nextLevelProgressBar->SetProgress(0);
+  SFXManager::Instance().Play(Sound::BasicButtonClick);
+  if (co_await AdsService::Instance().ShowRewarded(RewardedAdReason::EndGame_DoubleStar, token))
+    co_await GainStarsAgain(token);
+}
+
+}  // namespace quillory
