@@ -7,6 +7,12 @@
 #include "platform/core/log.h"
 #include "platform/widgets/icon_provider.h"
 
+// Qt is not instrumented, so ThreadSanitizer misses its locks and would report its own threads.
+extern "C" const char* __tsan_default_suppressions() {
+  return "called_from_lib:libQt6Core.so\ncalled_from_lib:libQt6Network.so\n"
+         "called_from_lib:libQt6Qml.so\ncalled_from_lib:libglib-2.0.so\n";
+}
+
 int main(int argc, char** argv) {
   // No display, sound or desktop, and nothing that depends on real time or on the machine's language.
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,8 +1,10 @@
 #include "platform/tasks/frame_loop.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 
-#include <QObject>
+#include <QCoreApplication>
 
 #include "platform/core/log.h"
 #include "platform/core/process.h"
@@ -10,6 +12,28 @@
 
 namespace quillory {
 namespace {
+
+// The actions travel under a lock of our own, since ThreadSanitizer cannot see Qt's; Qt only wakes the main thread.
+class Mailbox final : public QObject {
+ public:
+  void Post(std::function<void()> action) {
+    const std::scoped_lock lock(mutex);
+    actions.push_back(std::move(action));
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+
+ private:
+  void customEvent(QEvent*) override {
+    std::unique_lock lock(mutex);
+    const std::function<void()> action = std::move(actions.front());
+    actions.pop_front();
+    lock.unlock();
+    Log::Guard(action);
+  }
+
+  std::mutex mutex;
+  std::deque<std::function<void()>> actions;
+};
 
 Task<> Poll(FramePoint point, std::function<bool()> condition, CancellationToken token) {
   co_await EventAwaiter<>(FrameLoop::Instance().At(point), std::move(token), std::move(condition));
@@ -20,7 +44,7 @@ Task<> Poll(FramePoint point, std::function<bool()> condition, CancellationToken
 FrameLoop& FrameLoop::Instance() { return Process::Current().Frames(); }
 
 FrameLoop::FrameLoop(const IClock& clock)
-    : clock(clock), started(clock.Steady()), mailbox(std::make_unique<QObject>()) {}
+    : clock(clock), started(clock.Steady()), mailbox(std::make_unique<Mailbox>()) {}
 
 FrameLoop::~FrameLoop() = default;
 
@@ -44,9 +68,7 @@ void FrameLoop::Raise(FramePoint point) {
 
 void FrameLoop::Defer(std::function<void()> action) { deferred.push_back(std::move(action)); }
 
-void FrameLoop::Post(std::function<void()> action) {
-  QMetaObject::invokeMethod(mailbox.get(), [action = std::move(action)] { Log::Guard(action); }, Qt::QueuedConnection);
-}
+void FrameLoop::Post(std::function<void()> action) { static_cast<Mailbox&>(*mailbox).Post(std::move(action)); }
 
 std::shared_ptr<void> FrameLoop::TrackOutsideWork() { return outsideWork; }
 
