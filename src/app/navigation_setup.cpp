@@ -38,6 +38,7 @@ NavigationConfig MakeNavigationConfig() {
   AddPopup(config, PopupEntityId::PopupWithoutButton, Extreme, Additive);
   AddPopup(config, PopupEntityId::GameplayTutorial, Normal);
   AddPopup(config, PopupEntityId::PointRankPopup, Normal);
+  AddPopup(config, PopupEntityId::RateTheGame, Normal);
   return config;
 }
 

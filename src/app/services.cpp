@@ -9,6 +9,7 @@
 #include "standins/ads/mediation_stand_in.h"
 #include "standins/analytics_stand_ins.h"
 #include "standins/haptics_stand_in.h"
+#include "standins/store_review_stand_in.h"
 #include "standins/web/game/local_game_service.h"
 #include "standins/web/local_collector.h"
 #include "standins/web/local_web_server.h"
@@ -40,6 +41,7 @@ void InstallProcessServices(Process& process) {
   InstallStandIn<IAnalyticsSdk, AnalyticsSdkStandIn>(process);
   InstallStandIn<IAttributionSdk, AttributionSdkStandIn>(process);
   InstallStandIn<IHapticFeedbacks, HapticsStandIn>(process);
+  InstallStandIn<IStoreReview, StoreReviewStandIn>(process);
   InstallStandIn<IAdMediation, MediationStandIn>(process);
   InstallStandIn<IBidPartner, BidPartnerStandIn>(process);
 }

@@ -6,12 +6,11 @@
 #include "common/user_info_service.h"
 #include "platform/core/device.h"
 #include "platform/desktop/link_opener.h"
+#include "platform/storage/settings.h"
 #include "platform/text/localization.h"
 
 namespace quillory {
 namespace {
-
-constexpr std::string_view SupportEmail = "support@quillory.example";
 
 void OpenLocalized(std::string_view key) { ILinkOpener::Instance().Open(Localize(key)); }
 
@@ -45,7 +44,7 @@ void FaqService::OpenRewardFAQ() const { OpenLocalized("Faq_Reward_Url"); }
 void PrivacyPolicyService::OpenPrivacyPolicy() { OpenLocalized("Privacy_Policy_Url"); }
 
 void ContactUsService::SendContactEmail() {
-  ILinkOpener::Instance().Open(fmt::format("mailto:{}?subject={}&body={}", SupportEmail,
+  ILinkOpener::Instance().Open(fmt::format("mailto:{}?subject={}&body={}", Settings::Instance().Text("supportEmail"),
                                            Escape(Localize("Options_ContactSupport")), Escape(SupportMailBody())));
 }
 

@@ -7,6 +7,8 @@
 #include "play/gameplay/gameplay_menu.h"
 #include "play/model/progress/level_progression.h"
 #include "play/tutorials/pinch_exposer.h"
+#include "settings/rating/popup_rating.h"
+#include "settings/rating/rate_the_game_popup_service.h"
 #include "ui/dark_mode_manager.h"
 #include "ui/popups/message_popups.h"
 
@@ -58,6 +60,7 @@ Task<> GameplayMenu::HandleFirstAction(CancellationToken token) {
     co_await HandleAction(Actions::DailyReward, token);
   if (ShouldShowDarkModeTutorial()) co_await ShowDarkModeTutorial(token);
   if (ShouldShowReachMaxGridTutorial(Grid())) co_await ShowReachMaxGridTutorial(token);
+  if (RateTheGamePopupService::ShouldShowRateTheGamePopup()) co_await PopupRating::ShowRateTheGamePopup(token);
 }
 
 bool GameplayMenu::ShouldShowFirstLevelTuto() const {

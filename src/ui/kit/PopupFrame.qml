@@ -16,6 +16,8 @@ Item {
     // For what is placed freely on the card.
     readonly property Card card: card
     readonly property Button closeButton: close
+    // The scrim, for a popup that a tap beside its card closes.
+    readonly property Button backgroundButton: background
     readonly property PlayableAssetData openAnimation: PlayableAssetData {
         Tween { target: root; property: "opacity"; values: [0, 1]; duration: Theme.quick }
         Tween { target: card; property: "scale"; values: [0.86, 1]; duration: Theme.normal; easing.type: Easing.OutBack }
@@ -33,6 +35,12 @@ Item {
         color: Theme.scrim
 
         InputBlocker {}
+
+        Button {
+            id: background
+
+            anchors.fill: parent
+        }
     }
 
     Item {
@@ -49,6 +57,8 @@ Item {
             height: column.height + 2 * root.padding
             radius: Theme.radiusLarge
             elevation: 4
+
+            InputBlocker {}
 
             Column {
                 id: column
