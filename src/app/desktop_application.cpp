@@ -1,0 +1,63 @@
+#include "app/desktop_application.h"
+
+#include <csignal>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "app/game_scene.h"
+#include "app/services.h"
+#include "platform/core/log.h"
+#include "platform/core/process.h"
+#include "platform/scene/desktop_host.h"
+#include "platform/scene/stage.h"
+#include "platform/widgets/icon_provider.h"
+
+namespace quillory {
+namespace {
+
+std::filesystem::path OwnFolder(QStandardPaths::StandardLocation location) {
+  return std::filesystem::path(QFile::encodeName(QStandardPaths::writableLocation(location)).toStdString()) /
+         "quillory";
+}
+
+int Run(const std::function<void(Stage&)>& onOpened) {
+  const std::filesystem::path dataFolder = OwnFolder(QStandardPaths::GenericDataLocation);
+  // Declared first, so that it is held until the process has written its last file.
+  QLockFile lock(QFile::decodeName((dataFolder / "lock").c_str()));
+  Process process({dataFolder, OwnFolder(QStandardPaths::GenericConfigLocation) / "settings.json"});
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
+    Log::Error("Quillory is already running on {}", dataFolder.string());
+    return EXIT_FAILURE;
+  }
+
+  InstallProcessServices(process);
+  LoadFonts();
+  Stage stage(MakeGameScene, DesktopHost::InitialWindowSize());
+  const DesktopHost host(stage.Window());
+  if (onOpened) onOpened(stage);
+  return QGuiApplication::exec();
+}
+
+}  // namespace
+
+int RunDesktopApplication(int argc, char** argv, const std::function<void(Stage&)>& onOpened) {
+  Log::CaptureQtMessages();
+  // A peer that hangs up is an error of one request, not the end of the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  const QGuiApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName("quillory");
+  QGuiApplication::setWindowIcon(QIcon(":/assets/pictures/logo.svg"));
+  try {
+    return Run(onOpened);
+  } catch (const std::exception& error) {
+    Log::Error("Quillory cannot start: {}", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace quillory
