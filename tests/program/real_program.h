@@ -1,0 +1,52 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <string>
+
+#include <QPoint>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace quillory {
+
+// The program that QUILLORY_PROGRAM names, in a real window of 375 by 812 on a display and data folder of its own.
+class RealProgram {
+ public:
+  static bool IsAvailable() { return qEnvironmentVariableIsSet("QUILLORY_PROGRAM"); }
+
+  RealProgram();
+  ~RealProgram();
+
+  // Returns once the window is there, and throws when it does not come.
+  void Start();
+  // Runs another copy to its end and gives what it logged.
+  std::string RunSecondCopy();
+  void Click(QPoint position);
+  void PressBack();
+  // As the window's close button does. Gives the exit code.
+  int Close();
+  void Kill();
+  pid_t ProcessId() const { return static_cast<pid_t>(program.processId()); }
+
+  std::filesystem::path PreferencesFile() const;
+  // What is on the disk now; throws when that is not whole.
+  nlohmann::json Preferences() const;
+  std::string TakeLog() { return program.readAllStandardError().toStdString(); }
+
+ private:
+  void Launch(QProcess& process);
+  QString Xdotool(const QStringList& arguments);
+
+  QTemporaryDir home;
+  QProcess server;
+  QProcess program;
+  QProcessEnvironment environment;
+  QString window;
+};
+
+// In x11_close.cpp, because the X headers' macros clash with everything else.
+void SendCloseRequest(const char* displayName, unsigned long window);
+
+}  // namespace quillory
