@@ -1,5 +1,6 @@
 #include "app/game_application.h"
 
+#include "ads/ads_manager.h"
 #include "analytics/analytics_manager.h"
 #include "analytics/dark_mode_tag_helper.h"
 #include "analytics/experiment_helper.h"
@@ -50,6 +51,7 @@ GameApplication::GameApplication() { RestoreLanguage(); }
 void GameApplication::Start() {
   ExperimentHelper::SetCurrentUserExperiment(/*isNewUser=*/!UserInfoService::HasUid());
   UserInfoService::GetUid();
+  AdsManager::Instance().InitAsync();
   LocalisationPrefService::SetPrefToCurrentLanguage();
   Log::Guard([] { AnalyticsManager::Instance().Initialize(); });
   ManageTag();

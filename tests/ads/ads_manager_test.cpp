@@ -7,10 +7,14 @@
 #include "platform/text/localization.h"
 #include "platform/widgets/button.h"
 #include "play/model/progress/level_progression.h"
+#include "standins/analytics_stand_ins.h"
 #include "support/advertising.h"
+#include "support/collector.h"
 
 namespace quillory {
 namespace {
+
+using testing::ElementsAre;
 
 // Advertising on an empty scene, at a level that has interstitials.
 struct AdsDriver : Driver {
@@ -31,14 +35,50 @@ Task<bool> ShowRewarded(CancellationToken token = {}) {
 
 qreal BannerSpace() { return Stage::Instance().Overlay().height() - Scene::Current().Root().height(); }
 
+std::vector<std::string> Reported(const Driver& game, const std::string& list, const std::string& field) {
+  std::vector<std::string> values;
+  for (const Collected::Json& event : Collected::List(game, list)) values.push_back(event.value(field, ""));
+  return values;
+}
+
 TEST(Ads, ARestartDuringTheFirstSecondDoesNotStartTheSdkTwice) {
-  AdsDriver game;
-  AdsManager::Instance().InitAsync();
+  Driver game;
+  game.Launch();
   game.Advance(0.5s);
   Stage::Instance().ReloadScene();
-  LoadAds(game);
+  game.Advance(3s);
   EXPECT_EQ(Mediation().initializationCount, 1);
   EXPECT_TRUE(AdsService::Instance().IsRewardedAdReady());
+}
+
+TEST(Ads, AnAttributionIdThatComesLateStillReachesTheSdk) {
+  Driver game;
+  auto& attribution = Process::Current().Get<AttributionSdkStandIn>();
+  attribution.answersAtOnce = false;
+  game.Launch();
+  game.Advance(3s);
+  EXPECT_THAT(Mediation().userId, testing::MatchesRegex("[0-9a-f]{64}_-_"));
+  attribution.unanswered("device");
+  game.Advance(1s);
+  EXPECT_THAT(Mediation().userId, testing::MatchesRegex("[0-9a-f]{64}_-_[0-9a-f]{64}"));
+}
+
+TEST(Ads, DisplaysRevenueAndMissedInterstitialsAreReported) {
+  AdsDriver game;
+  game.Web().Record();
+  EXPECT_FALSE(OfferInterstitial()) << "none is loaded yet";
+  LoadAds(game);
+  EXPECT_TRUE(OfferInterstitial());
+  CloseAd(game);
+  EXPECT_FALSE(OfferInterstitial()) << "too soon, which is no missed opportunity";
+  const Task<bool> show = ShowRewarded();
+  CloseAd(game);
+  Collected::AwaitDelivery(game);
+
+  EXPECT_THAT(Reported(game, "advertisement_opportunity_missed", "location"), ElementsAre("EndGame"));
+  EXPECT_THAT(Reported(game, "advertisement_displays", "location"), ElementsAre("", "EndGame", "Shop"));
+  EXPECT_THAT(Reported(game, "advertisement_revenues", "adunit_format"),
+              ElementsAre("banner", "interstitial", "rewarded"));
 }
 
 TEST(Ads, TheBannersSpaceIsKeptFromTheStartUnlessAdvertisementsAreRemoved) {

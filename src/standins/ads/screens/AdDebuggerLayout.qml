@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory
 
@@ -11,7 +12,6 @@ AdDebuggerExposer {
         id: frame
 
         title: root.title
-        spacing: Theme.spaceSmall
 
         Label {
             visible: root.rows.length === 0
