@@ -60,7 +60,7 @@ PointRankPopup {
                 showName: false
             }
 
-            Rectangle {
+            RoundedRectangle {
                 id: wallet
 
                 anchors.right: parent.right
@@ -98,7 +98,7 @@ PointRankPopup {
             }
         }
 
-        Rectangle {
+        RoundedRectangle {
             width: frame.contentWidth
             height: 64
             radius: Theme.radius

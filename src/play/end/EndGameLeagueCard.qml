@@ -15,7 +15,7 @@ EndGameLeagueBlock {
 
     Card { anchors.fill: parent }
 
-    Rectangle {
+    RoundedRectangle {
         id: emblem
 
         anchors { left: parent.left; leftMargin: Theme.space; verticalCenter: parent.verticalCenter }

@@ -70,7 +70,7 @@ Item {
 
             Label { height: chip.height; text: root.caption; size: Theme.textLarge; strong: true }
 
-            Rectangle {
+            RoundedRectangle {
                 id: chip
 
                 objectName: "doubleStar"

@@ -41,7 +41,7 @@ EndGameAdsButton {
             color: root.ink
         }
 
-        Rectangle {
+        RoundedRectangle {
             id: prize
 
             anchors { right: parent.right; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }

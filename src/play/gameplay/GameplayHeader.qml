@@ -69,7 +69,7 @@ Item {
                 icon: "gift-fill"
                 iconColor: Theme.dangerInk
 
-                Rectangle {
+                RoundedRectangle {
                     objectName: "giftDot"
                     visible: gift.pellet
                     x: parent.width - width + 1
@@ -78,7 +78,8 @@ Item {
                     height: 13
                     radius: width / 2
                     color: Theme.dangerFill
-                    border { width: 2; color: Theme.paper }
+                    borderWidth: 2
+                    borderColor: Theme.paper
                 }
             }
         }

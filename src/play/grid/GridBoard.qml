@@ -15,7 +15,7 @@ GridExposer {
     letterPrefab: LetterFace { sharpness: root.magnified ? 2.5 : 1 }
     definitionPrefab: ClueFace {}
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         anchors.margins: 1
         radius: 3

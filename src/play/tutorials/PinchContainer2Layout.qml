@@ -6,12 +6,13 @@ PinchExposer {
 
     property real spread: 0
 
-    component Fingertip: Rectangle {
+    component Fingertip: RoundedRectangle {
         width: 30
         height: 30
         radius: 15
         color: Theme.accent
-        border { width: 3; color: Theme.inkOnFill }
+        borderWidth: 3
+        borderColor: Theme.inkOnFill
     }
 
     anchors.centerIn: parent
@@ -24,7 +25,7 @@ PinchExposer {
 
     NumberAnimation on opacity { from: 0; to: 1; duration: Theme.normal }
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         radius: Theme.radiusLarge
         color: Qt.alpha(Theme.squareBlack, 0.92)

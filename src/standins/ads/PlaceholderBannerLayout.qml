@@ -24,11 +24,11 @@ PlaceholderBannerExposer {
 
         InputBlocker {}
 
-        Rectangle {
+        RoundedRectangle {
             anchors { fill: parent; margins: Theme.spaceSmall }
             radius: Theme.radiusSmall
             color: Theme.sunken
-            border.color: Theme.line
+            borderColor: Theme.line
 
             FittedLabel {
                 anchors.fill: parent

@@ -37,7 +37,7 @@ Item {
     Repeater {
         model: 30
 
-        Rectangle {
+        RoundedRectangle {
             required property int index
             // The golden angle scatters the pieces evenly without showing a pattern.
             readonly property real angle: index * 2.39996

@@ -10,7 +10,7 @@ Item {
     property color edgeColor: Theme.shadow
     property real elevation: 2
 
-    Rectangle {
+    RoundedRectangle {
         y: root.elevation
         width: root.width
         height: root.height
@@ -18,7 +18,7 @@ Item {
         color: root.edgeColor
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: face
 
         anchors.fill: parent

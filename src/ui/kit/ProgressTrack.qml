@@ -10,7 +10,7 @@ ProgressBar {
 
     implicitHeight: 12
 
-    Rectangle {
+    RoundedRectangle {
         id: track
 
         anchors.fill: parent
@@ -18,7 +18,7 @@ ProgressBar {
         color: Theme.sunken
     }
 
-    Rectangle {
+    RoundedRectangle {
         visible: root.progress > 0
         width: Math.max(height, root.width * Math.min(1, root.progress))
         height: root.height

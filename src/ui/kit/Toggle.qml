@@ -2,7 +2,7 @@ import QtQuick
 import Quillory
 
 // The look of a switch. It takes no taps: put it in the `Button` of its row.
-Rectangle {
+RoundedRectangle {
     id: root
 
     property bool checked: false

@@ -49,7 +49,7 @@ Item {
 
         InputBlocker {}
 
-        Rectangle {
+        RoundedRectangle {
             visible: root.pointing
             x: root.clamp(root.holeCentre - card.x, Theme.spaceLarge + 4, card.width - Theme.spaceLarge - 4) - width / 2
             y: (root.belowHole ? 0 : card.height) - height / 2

@@ -12,35 +12,40 @@ Item {
 
     anchors.fill: parent
 
-    Repeater {
-        model: root.shades
+    Item {
+        scale: 1 / Display.pixelRatio
 
-        Rectangle {
-            required property rect modelData
+        Repeater {
+            model: root.shades
 
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
-            color: Theme.scrim
+            Rectangle {
+                required property rect modelData
 
-            InputBlocker { enabled: root.blocksInput }
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                color: Theme.scrim
+
+                InputBlocker { enabled: root.blocksInput }
+            }
         }
     }
 
     Repeater {
         model: root.holes
 
-        Rectangle {
+        RoundedRectangle {
             required property rect modelData
 
-            x: modelData.x - border.width + 1
-            y: modelData.y - border.width + 1
-            width: modelData.width + 2 * (border.width - 1)
-            height: modelData.height + 2 * (border.width - 1)
+            x: modelData.x - borderWidth + 1
+            y: modelData.y - borderWidth + 1
+            width: modelData.width + 2 * (borderWidth - 1)
+            height: modelData.height + 2 * (borderWidth - 1)
             radius: Theme.radiusSmall + 2
             color: "transparent"
-            border { width: 4; color: Theme.gold }
+            borderWidth: 4
+            borderColor: Theme.gold
         }
     }
 }

@@ -13,8 +13,8 @@ void Spotlight::CutAround(std::vector<Items> groups) {
 }
 
 void Spotlight::Follow(const std::vector<Items>& groups) {
-  // Cut on whole window pixels, or seams show between the rectangles.
-  QRegion layer(mapRectToScene(boundingRect()).toAlignedRect());
+  const QRect whole = mapRectToScene(boundingRect()).toAlignedRect();
+  QRegion layer(whole);
   QList<QRectF> nextHoles, nextShades;
   for (const Items& items : groups) {
     const QRectF bounds = BoundsOf(items);
@@ -22,7 +22,7 @@ void Spotlight::Follow(const std::vector<Items>& groups) {
     nextHoles.push_back(bounds);
     layer -= mapRectToScene(bounds).toRect();
   }
-  for (const QRect& part : layer) nextShades.push_back(mapRectFromScene(part));
+  for (const QRect& part : layer) nextShades.push_back(part.translated(-whole.topLeft()));
 
   if (nextHoles == holes && nextShades == shades) return;
   holes = nextHoles;

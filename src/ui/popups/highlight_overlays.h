@@ -14,6 +14,7 @@ class Spotlight : public quillory::Component {
   Q_OBJECT
   QML_ANONYMOUS
   Q_PROPERTY(QList<QRectF> holes MEMBER holes NOTIFY cutChanged)
+  // In whole window pixels, or seams would show between them.
   Q_PROPERTY(QList<QRectF> shades MEMBER shades NOTIFY cutChanged)
   // The room left around the items.
   Q_PROPERTY(qreal padding MEMBER padding)

@@ -24,7 +24,7 @@ AdDebuggerExposer {
         Repeater {
             model: root.rows
 
-            Rectangle {
+            RoundedRectangle {
                 id: row
 
                 required property var modelData

@@ -2,7 +2,7 @@ import QtQuick
 import Quillory
 
 // Marks what is an advertisement.
-Rectangle {
+RoundedRectangle {
     width: label.width + 2 * Theme.spaceSmall
     height: label.height + Theme.spaceSmall
     radius: Theme.radiusSmall

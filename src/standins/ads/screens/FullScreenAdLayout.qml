@@ -32,7 +32,7 @@ FullScreenAdExposer {
             width: card.width - 2 * Theme.spaceLarge
             spacing: Theme.spaceLarge
 
-            Rectangle {
+            RoundedRectangle {
                 width: column.width
                 height: width * 9 / 16
                 radius: Theme.radius
@@ -57,7 +57,7 @@ FullScreenAdExposer {
                     color: Theme.successInk
                 }
 
-                Rectangle {
+                RoundedRectangle {
                     // The bar runs towards where the countdown will be in a second.
                     property real progress: root.duration > 0 ? (root.duration - root.secondsLeft + 1) / root.duration : 0
 
