@@ -4,6 +4,7 @@
 #include "feedback/notifications/notification_service.h"
 #include "platform/core/log.h"
 #include "platform/text/localization.h"
+#include "play/model/clue_text.h"
 #include "play/model/format/utf16.h"
 #include "play/model/grid_provider.h"
 
@@ -12,14 +13,8 @@ namespace {
 
 using std::chrono::minutes;
 
-// Some trays draw a soft hyphen wherever it stands.
-std::string WithoutSoftHyphens(const std::string& clue) {
-  std::u16string units = ToUtf16(clue);
-  std::erase(units, u'\u00AD');
-  return ToUtf8(units);
-}
-
 void ScheduleReminders(const GridWordDefinition& word, char16_t letter) {
+  // Some trays draw a soft hyphen wherever it stands.
   const std::string clue = WithoutSoftHyphens(word.Definition);
   NotificationService::Instance().ScheduleNotification(
       Localize("GameplayLetterReminderNotification_Title"),

@@ -5,6 +5,7 @@
 #include "ads/ads_service.h"
 #include "economy/entitlements/time_double_star_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
+#include "platform/tasks/carry_on.h"
 #include "platform/tasks/frame_loop.h"
 #include "play/grid_difficulty_localisation.h"
 #include "play/model/grid_labels.h"
@@ -20,7 +21,7 @@ bool IsStarBoosterActive() { return TimeLimitedStarBoosterService::Instance().Is
 }  // namespace
 
 Task<> EndGameMenu::PrepareOpen(ViewEntityId from, CancellationToken cancellationToken) {
-  lifeTimeTokenSource = CancellationSource(tasks.Token());
+  lifeTimeTokenSource = CancellationSource(cancellationToken, tasks.Token());
   return ViewExposer::PrepareOpen(from, std::move(cancellationToken));
 }
 
@@ -28,8 +29,8 @@ Task<> EndGameMenu::Open(ViewEntityId from, CancellationToken cancellationToken)
   const CancellationToken life = lifeTimeTokenSource.Token();
   Init(life);
   co_await ViewExposer::Open(from, cancellationToken);
-  co_await HandlePointAndRankIncrement(life);
-  if (IsStarBoosterActive()) co_await GainStarsAgain(life);
+  co_await CarryOnAfter(HandlePointAndRankIncrement(life), life);
+  if (IsStarBoosterActive()) co_await CarryOnAfter(GainStarsAgain(life), life);
   tasks.Spawn(LifeTask(life));
 }
 

@@ -3,6 +3,7 @@
 #include "ads/ads_service.h"
 #include "common/config_value_service.h"
 #include "feedback/sfx_manager.h"
+#include "platform/tasks/carry_on.h"
 #include "play/end/end_game_menu.h"
 #include "play/gameplay/gameplay_menu.h"
 
@@ -24,7 +25,7 @@ Task<> EndGameMenu::GainStarsAgain(CancellationToken token) {
 }
 
 Task<> EndGameMenu::LifeTask(CancellationToken token) {
-  while (co_await WaitForAction(token) == Actions::Ads) co_await HandleAdsButtonClicked(token);
+  while (co_await WaitForAction(token) == Actions::Ads) co_await CarryOnAfter(HandleAdsButtonClicked(token), token);
   SFXManager::Instance().Play(Sound::BasicButtonClick);
   GameplayMenu::OpenLevelDesignCurrentGameplay();
 }

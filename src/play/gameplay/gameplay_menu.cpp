@@ -5,6 +5,7 @@
 #include "feedback/sfx_manager.h"
 #include "feedback/vibration_service.h"
 #include "navigation/navigation_manager.h"
+#include "platform/tasks/carry_on.h"
 #include "play/grid_difficulty_localisation.h"
 #include "play/model/grid_provider.h"
 #include "play/model/progress/level_progression.h"
@@ -61,7 +62,7 @@ Task<> GameplayMenu::Close(ViewEntityId to, CancellationToken cancellationToken)
   co_await CloseTask(to, lifeTimeTokenSource.Token());
   lifeTimeTokenSource.Cancel();
   setVisible(false);
-  if (Grid().IsCompleted()) co_await ShowInterstitial(cancellationToken);
+  if (Grid().IsCompleted()) co_await CarryOnAfter(ShowInterstitial(cancellationToken), cancellationToken);
 }
 
 // A layout changed in the settings takes effect here.
@@ -105,7 +106,7 @@ void GameplayMenu::Reset() {
 Task<> GameplayMenu::OpenTask(ViewEntityId from, CancellationToken token) {
   co_await WhenAll(ViewExposer::Open(from, token), keyboard->AppearTask(token));
   co_await NextFrame(token);
-  co_await HandleFirstAction(token);
+  co_await CarryOnAfter(HandleFirstAction(token), token);
   Grid().Timer().RunTimer(token);
   gridScrollView->SetZoomAndScrollEnable(true);
 }

@@ -1,6 +1,7 @@
 #include "economy/wallet/currency_service.h"
 #include "feedback/sfx_manager.h"
 #include "navigation/navigation_manager.h"
+#include "platform/tasks/carry_on.h"
 #include "play/gameplay/gameplay_menu.h"
 #include "play/model/progress/in_game_save.h"
 #include "ui/native_back_button_helper.h"
@@ -54,7 +55,7 @@ Task<> GameplayMenu::LifeTask(CancellationToken token) {
     HandleParallelTasks(whileWaiting.Token());
     const Actions action = co_await WaitForAction(token);
     std::exchange(whileWaiting, CancellationSource(token)).Cancel();
-    next = co_await HandleAction(action, token);
+    next = co_await CarryOnAfter(HandleAction(action, token), token);
   }
   NavigationManager::Instance().Open(*next);
 }

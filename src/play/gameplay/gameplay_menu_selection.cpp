@@ -1,14 +1,11 @@
 #include "feedback/sfx_manager.h"
 #include "play/gameplay/gameplay_menu.h"
+#include "play/model/clue_text.h"
 
 namespace quillory {
 namespace {
 
 using ClueState = DefinitionExposer::VisuaState;
-
-std::string WithoutSoftHyphens(const std::string& clue) {
-  return QString::fromStdString(clue).remove(QChar::SoftHyphen).toStdString();
-}
 
 // The first unsolved word of a square, or else its first word.
 std::optional<GridWordDefinition> PreferredWordAt(const GridData& grid, GridPosition position) {

@@ -14,7 +14,7 @@ QtObject {
     readonly property color shadow: dark ? "#66000000" : "#1f4a3a14"
     readonly property color scrim: dark ? "#c2090814" : "#99232043"
     readonly property color ink: dark ? "#f3f1fb" : "#232043"
-    readonly property color inkSoft: dark ? "#b8b5d4" : "#5f5b7a"
+    readonly property color inkSoft: dark ? "#c3c0de" : "#5f5b7a"
 
     // Each hue has a fill that carries `inkOnFill`, a soft surface, and an ink for that surface and the plain ones.
     readonly property color inkOnFill: "#ffffff"

@@ -87,6 +87,19 @@ TEST_F(Tutorials, DarkModeIsOfferedOnceFromLevelFifteen) {
   EXPECT_TRUE(DarkModeManager::Instance().IsDarkModeEnabled());
 }
 
+TEST_F(Tutorials, AFailureOnTheWayInLeavesTheGridPlayable) {
+  LaunchWith("DarkModeTutorial", 14);
+  const Subscription fault =
+      DarkModeManager::Instance().onDarkModeToggleEvent.Subscribe([](bool) { throw std::runtime_error("broken"); });
+  game.WaitFor<PopupWithTwoButton>();
+  game.Tap("acceptButton");
+
+  const GridPosition square = Player::WaitForGrid(game).CurrentLetterPosition();
+  Player::Type(game, "Q");
+  EXPECT_EQ(Player::Grid().GetSquare(square).letter, u'Q');
+  EXPECT_EQ(game.log.Take("broken"), 1);
+}
+
 TEST_F(Tutorials, TheBlankIsExplainedWhenItsClueIsFirstSelected) {
   LaunchWith("FirstDashWordTutorial", 4);
   const GameplayMenu& screen = game.WaitFor<GameplayMenu>();
