@@ -4,6 +4,7 @@
 
 #include "economy/shop/shop_service.h"
 #include "platform/storage/assets.h"
+#include "play/model/progress/level_progression.h"
 #include "support/driver.h"
 
 namespace quillory {
@@ -21,6 +22,15 @@ struct EconomyGame : testing::Test {
       if (product["ProductId"] == id) product.update(Json::parse(fields));
     Assets::Instance().Override(Assets::ConfigPath("ShopProductConfig"), catalogue.dump());
     ShopService::Instance().Init();
+  }
+
+  static void SetLevel(int index) { LevelProgressionService::SetCurrentLevelIndex(index); }
+
+  // Lets the popup that is on its way settle, then taps one of its buttons.
+  void TapOnceOpen(const QString& button) {
+    ASSERT_TRUE(game.RunUntil([&] { return game.Find(button) != nullptr; })) << qPrintable(button);
+    game.Advance(1s);
+    game.Tap(button);
   }
 
   void SetNow(std::string_view localTime) { game.Clock().SetNow(Calendar::Parse(localTime)); }

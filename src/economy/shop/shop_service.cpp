@@ -1,9 +1,11 @@
 #include "economy/shop/shop_service.h"
 
+#include "analytics/analytics_manager.h"
 #include "common/user_info_service.h"
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/seasons/season_pack_service.h"
 #include "platform/core/enum_name.h"
+#include "platform/crypto/random.h"
 #include "platform/storage/assets.h"
 
 namespace quillory {
@@ -86,9 +88,19 @@ Result<ShopProduct> ShopService::BuyProduct(const std::string& productId) const 
     if (!EnsureCanBuyProduct(*product))
       throw std::runtime_error("Current game state shouldn't allow to buy product " + productId);
     Distribute(*product);
+    TagPurchase(*product);
     if (product->productType == ProductType::Consumable) UserInfoService::SetPlayerPurchasedConsumable(true);
     return *product;
   });
+}
+
+// No payment is taken, so every purchase is reported as a test and none counts as revenue.
+void ShopService::TagPurchase(const ShopProduct& product) const {
+  AnalyticsManager::Instance().TagProductPurchased({.price = prices.Price(product.productId).value_or(0),
+                                                    .isoCurrencyCode = prices.currencyCode,
+                                                    .storeId = product.productId,
+                                                    .transactionId = NewGuid(),
+                                                    .isTest = true});
 }
 
 std::optional<ShopProduct> ShopService::TryGetSeasonalPack() const {

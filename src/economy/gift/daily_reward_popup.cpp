@@ -1,0 +1,96 @@
+#include "economy/gift/daily_reward_popup.h"
+
+#include "common/monitoring_helper.h"
+#include "economy/gift/daily_reward_five_days_popup.h"
+#include "economy/gift/daily_reward_notification.h"
+#include "economy/popups/popup_input.h"
+#include "feedback/external_links.h"
+#include "navigation/navigation_manager.h"
+
+namespace quillory {
+namespace {
+
+bool Refuse(std::string_view reason) {
+  MonitoringHelper::LogError(reason);
+  return false;
+}
+
+}  // namespace
+
+void DailyRewardDayExposer::SetRewardConfig(int dayNumber, const DailyRewardConfig& gift) {
+  dayText->SetValue(dayNumber);
+  hintRewardText->SetValue(gift.hintReward);
+  doubleStarMark->setVisible(gift.doubleStarMinuteToAdd > 0);
+}
+
+Task<> DailyRewardPopup::ShowDailyRewardPopup(CancellationToken token) {
+  return NavigationManager::Instance().ShowAndWaitForPopupClosedAsync(PopupEntityId::DailyReward, std::move(token));
+}
+
+Task<> DailyRewardPopup::Lifetime(PopupToken, CancellationToken cancellationToken) {
+  if (!CanShowDays()) co_return;
+  Init();
+  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  if (gifts.IsAvailable()) co_await HandleReward(cancellationToken);
+  co_await Life(cancellationToken);
+  co_await SuppressCancellation(closeAnimation->PlayThenWhenPausedAsync(cancellationToken));
+  co_await AskForNotificationPopupService::ShowPopup(cancellationToken);
+  DailyRewardNotification::HandleNotificationForNextDailyReward();
+}
+
+bool DailyRewardPopup::CanShowDays() const {
+  const auto dayCount = std::ssize(gifts.GetDailyRewardConfigs());
+  if (dayCount == 0) return Refuse("Try to open daily reward popup before loading config, or config is empty");
+  if (claimAnimations.size() <= dayCount) return Refuse("Try to open daily with not enough claim animations, returning");
+  return true;
+}
+
+void DailyRewardPopup::Init() {
+  gifts.UpdateSuccessiveDayFromDate();
+  consecutiveDaysText->SetValue(gifts.GetSavedSuccessiveDays());
+  if (!FillDays()) return;
+  for (PlayableAssetData* claimed : claimAnimations.first(NextClaimIndex())) claimed->EvaluateLastFrame();
+  if (gifts.IsAvailable()) claimAnimations[NextClaimIndex()]->EvaluateFirstFrame();
+}
+
+bool DailyRewardPopup::FillDays() {
+  const auto& days = gifts.GetDailyRewardConfigs();
+  for (int day = 0; DailyRewardDayExposer* tile : std::as_const(dailyRewardDayExposers)) {
+    if (day == std::ssize(days)) {
+      tile->setVisible(false);
+      return Refuse("Try to open daily reward popup with more days than the config, returning");
+    }
+    tile->SetRewardConfig(day + 1, days[day]);
+    ++day;
+  }
+  return true;
+}
+
+qsizetype DailyRewardPopup::NextClaimIndex() const {
+  return std::min<qsizetype>(gifts.GetSavedSuccessiveDays(), claimAnimations.size() - 1);
+}
+
+Task<> DailyRewardPopup::HandleReward(CancellationToken token) {
+  PlayableAssetData* unwrapping = claimAnimations[NextClaimIndex()];
+  const DailyRewardConfig gift = gifts.ClaimReward();
+  VibrationService::Vibrate();
+  co_await unwrapping->PlayThenWhenPausedAsync(token);
+
+  const int streak = gifts.GetSavedSuccessiveDays();
+  consecutiveDaysText->SetValue(streak);
+  consecutiveDaysAnimation->Play();
+  if (streak == std::ssize(gifts.GetDailyRewardConfigs()))
+    co_await DailyRewardFiveDaysPopup::ShowDailyRewardPopup(gift.hintReward, gift.doubleStarMinuteToAdd, token);
+}
+
+Task<> DailyRewardPopup::Life(CancellationToken token) {
+  for (;;) {
+    const Action action = co_await FirstOf(On(PopupInput::WaitForDismissal(closeButton, token), Action::Close),
+                                           On(faqButton->OnClickAsync(token), Action::Faq));
+    PopupInput::ClickFeedBack();
+    if (action == Action::Close) co_return;
+    FaqService::Instance().OpenDailyRewardFAQ();
+  }
+}
+
+}  // namespace quillory

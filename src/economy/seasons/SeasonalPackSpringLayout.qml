@@ -1,0 +1,3 @@
+import Quillory
+
+SeasonPackFrame { season: "Spring" }
