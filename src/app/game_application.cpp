@@ -10,6 +10,9 @@
 #include "leagues/rank/point_base_ranking_service.h"
 #include "leagues/rank/ranking_tag_helper.h"
 #include "navigation/navigation_manager.h"
+#include "economy/entitlements/stop_ads_service.h"
+#include "economy/gift/daily_reward_service.h"
+#include "economy/shop/shop_service.h"
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
 #include "platform/text/localization.h"
@@ -54,6 +57,9 @@ void GameApplication::Start() {
   AdsManager::Instance().InitAsync();
   LocalisationPrefService::SetPrefToCurrentLanguage();
   Log::Guard([] { AnalyticsManager::Instance().Initialize(); });
+  // The game can be played without its shop and its gift.
+  Log::Guard([] { ShopService::Instance().Init(); });
+  Log::Guard([] { DailyRewardService::Instance().LoadDailyRewardConfig(); });
   ManageTag();
   AppTask();
 }
@@ -61,6 +67,7 @@ void GameApplication::Start() {
 void GameApplication::ManageTag() {
   Log::Guard(TagRank);
   tasks.Spawn(DarkModeTagHelper::Instance().UpdateDarkModeTagAsync(tasks.Token()));
+  tasks.Spawn(StopAdsService::UpdateTag(tasks.Token()));
   TagExperiment();
 }
 

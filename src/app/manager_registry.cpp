@@ -6,6 +6,7 @@
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
 #include "economy/gift/daily_reward_service.h"
+#include "economy/offers/offer_services.h"
 #include "economy/seasons/season_pack_service.h"
 #include "economy/shop/shop_service.h"
 #include "economy/wallet/currency_service.h"
@@ -53,6 +54,7 @@ CurrencyService& CurrencyService::Instance() { return Registered<CurrencyService
 DailyRewardService& DailyRewardService::Instance() { return Registered<DailyRewardService>(); }
 DarkModeTagHelper& DarkModeTagHelper::Instance() { return Registered<DarkModeTagHelper>(); }
 FaqService& FaqService::Instance() { return Registered<FaqService>(); }
+FirstBuyOfferService& FirstBuyOfferService::Instance() { return Registered<FirstBuyOfferService>(); }
 GameApplication& GameApplication::Instance() { return Registered<GameApplication>(); }
 GameplayReminderNotificationService& GameplayReminderNotificationService::Instance() {
   return Registered<GameplayReminderNotificationService>();
@@ -66,9 +68,14 @@ MusicManager& MusicManager::Instance() { return Registered<MusicManager>(); }
 NavigationManager& NavigationManager::Instance() { return Registered<NavigationManager>(); }
 NotificationService& NotificationService::Instance() { return Registered<NotificationService>(); }
 PointBaseRankingService& PointBaseRankingService::Instance() { return Registered<PointBaseRankingService>(); }
+SeasonPackPresentationService& SeasonPackPresentationService::Instance() {
+  return Registered<SeasonPackPresentationService>();
+}
 SeasonPackService& SeasonPackService::Instance() { return Registered<SeasonPackService>(); }
 SFXManager& SFXManager::Instance() { return Registered<SFXManager>(); }
 ShopService& ShopService::Instance() { return Registered<ShopService>(); }
+SpecialOfferService& SpecialOfferService::Instance() { return Registered<SpecialOfferService>(); }
+StopAdsPresentationService& StopAdsPresentationService::Instance() { return Registered<StopAdsPresentationService>(); }
 TimeLimitedStarBoosterService& TimeLimitedStarBoosterService::Instance() {
   return Registered<TimeLimitedStarBoosterService>();
 }

@@ -1,5 +1,6 @@
 #include "app/navigation_setup.h"
 
+#include "economy/popups/product_popup_definitions.h"
 #include "platform/core/enum_name.h"
 
 namespace quillory {
@@ -39,6 +40,14 @@ NavigationConfig MakeNavigationConfig() {
   AddPopup(config, PopupEntityId::GameplayTutorial, Normal);
   AddPopup(config, PopupEntityId::PointRankPopup, Normal);
   AddPopup(config, PopupEntityId::RateTheGame, Normal);
+  AddPopup(config, PopupEntityId::DailyReward, Normal);
+  AddPopup(config, PopupEntityId::FiveDaysDailyReward, High);
+  AddPopup(config, PopupEntityId::Shop, Normal);
+  for (const auto id : {PopupEntityId::StopAdsPresentation, PopupEntityId::FirstBuyOffer, PopupEntityId::SpecialOffer})
+    AddPopup<AdressableOfferPresentationPopup>(config, id, High);
+  for (const auto id : {PopupEntityId::SeasonalPackSpring, PopupEntityId::SeasonalPackSummer,
+                        PopupEntityId::SeasonalPackAutumn, PopupEntityId::SeasonalPackWinter})
+    AddPopup<AddressableSeasonPopup>(config, id, High);
   return config;
 }
 

@@ -77,7 +77,8 @@ TEST_F(Offers, AProductThatDoesNotFitItsOfferIsNotShown) {
     const char *id, *fields, *error;
   };
   for (const Row row :
-       {Row{FirstBuyOffer, "first_buy_offer", R"({"crossProductID": "gone"})", "FirstBuyOffer is missing cross product"},
+       {Row{FirstBuyOffer, "first_buy_offer", R"({"crossProductID": "gone"})",
+            "FirstBuyOffer is missing cross product"},
         {FirstBuyOffer, "first_buy_offer", R"({"ProductId": "unpriced"})", "FirstBuyOffer is missing price"},
         {SpecialOffer, "special_offer", R"({"Currencies": []})", "SpecialOffer  is missing currency"},
         {SpecialOffer, "special_offer", R"({"dayTimeLimitedRewards": [{"RewardType": "StopAds", "DaysDuration": 3}]})",

@@ -1,6 +1,7 @@
 #include "economy/entitlements/stop_ads_service.h"
 
 #include "ads/ads_manager.h"
+#include "analytics/analytics_manager.h"
 #include "common/config_value_service.h"
 #include "platform/core/enum_name.h"
 #include "platform/core/log.h"
@@ -41,6 +42,16 @@ bool StopAdsService::IsStopAdsActive(StopAdsType type) {
   }
   Log::Exception("Unknown StopAdsType {}", EnumName(type));
   return false;
+}
+
+Task<> StopAdsService::UpdateTag(CancellationToken token) {
+  token.ThrowIfCancellationRequested();
+  while (!IsStopAdsActive(StopAdsType::Infinite)) {
+    const bool temporary = IsStopAdsActive(StopAdsType::TimeLimited);
+    AnalyticsManager::Instance().SetStopPub(temporary ? StopPubType::Temporary : StopPubType::None);
+    co_await Delay(1s, token);
+  }
+  AnalyticsManager::Instance().SetStopPub(StopPubType::Permanent);
 }
 
 }  // namespace quillory

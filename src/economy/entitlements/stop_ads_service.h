@@ -30,6 +30,8 @@ namespace StopAdsService {
 enum class StopAdsType { Any, TimeLimited, Infinite };
 
 bool IsStopAdsActive(StopAdsType type);
+// Keeps the analytics property of the removal current, until it is permanent.
+Task<> UpdateTag(CancellationToken token);
 
 }  // namespace StopAdsService
 }  // namespace quillory

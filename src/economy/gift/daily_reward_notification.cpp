@@ -29,7 +29,8 @@ Task<> AskForNotificationPopupService::ShowPopup(CancellationToken token) {
   if (UserInfoService::NotificationPopupAlreadyShown()) co_return;
   const bool accepted = co_await PopupWithTwoButton::ShowPopupWithKey(
       "Popup_DailyRewardNotification_Description",
-      "Would you like to receive a <color=#357dff>notification</color> when a gift is available?", true, nullptr, token);
+      "Would you like to receive a <color=#357dff>notification</color> when a gift is available?", true, nullptr,
+      token);
   PreferenceService::SetNotificationActive(accepted);
   if (accepted) co_await NotificationService::Instance().UpdatePermission();
 }

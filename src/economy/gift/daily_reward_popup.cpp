@@ -41,7 +41,8 @@ Task<> DailyRewardPopup::Lifetime(PopupToken, CancellationToken cancellationToke
 bool DailyRewardPopup::CanShowDays() const {
   const auto dayCount = std::ssize(gifts.GetDailyRewardConfigs());
   if (dayCount == 0) return Refuse("Try to open daily reward popup before loading config, or config is empty");
-  if (claimAnimations.size() <= dayCount) return Refuse("Try to open daily with not enough claim animations, returning");
+  if (claimAnimations.size() <= dayCount)
+    return Refuse("Try to open daily with not enough claim animations, returning");
   return true;
 }
 
@@ -55,7 +56,7 @@ void DailyRewardPopup::Init() {
 
 bool DailyRewardPopup::FillDays() {
   const auto& days = gifts.GetDailyRewardConfigs();
-  for (int day = 0; DailyRewardDayExposer* tile : std::as_const(dailyRewardDayExposers)) {
+  for (int day = 0; DailyRewardDayExposer * tile : std::as_const(dailyRewardDayExposers)) {
     if (day == std::ssize(days)) {
       tile->setVisible(false);
       return Refuse("Try to open daily reward popup with more days than the config, returning");

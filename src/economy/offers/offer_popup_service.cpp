@@ -14,9 +14,12 @@ struct Offer {
 
 std::optional<Offer> FindOffer(ProductOfferType type) {
   switch (type) {
-    case ProductOfferType::StopAds: return Offer{ShopItemType::StopAds, PopupEntityId::StopAdsPresentation};
-    case ProductOfferType::FirstBuyOffer: return Offer{ShopItemType::FirstBuyOffer, PopupEntityId::FirstBuyOffer};
-    case ProductOfferType::SpecialOffer: return Offer{ShopItemType::SpecialOffer, PopupEntityId::SpecialOffer};
+    case ProductOfferType::StopAds:
+      return Offer{ShopItemType::StopAds, PopupEntityId::StopAdsPresentation};
+    case ProductOfferType::FirstBuyOffer:
+      return Offer{ShopItemType::FirstBuyOffer, PopupEntityId::FirstBuyOffer};
+    case ProductOfferType::SpecialOffer:
+      return Offer{ShopItemType::SpecialOffer, PopupEntityId::SpecialOffer};
   }
   Log::Exception("UnmanagedItemTypeForOffer shop item type: {}", EnumName(type));
   return std::nullopt;

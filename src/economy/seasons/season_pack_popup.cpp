@@ -14,11 +14,16 @@ namespace {
 
 PopupEntityId GetPopupEntityId(SeasonsType season) {
   switch (season) {
-    case SeasonsType::Spring: return PopupEntityId::SeasonalPackSpring;
-    case SeasonsType::Summer: return PopupEntityId::SeasonalPackSummer;
-    case SeasonsType::Autumn: return PopupEntityId::SeasonalPackAutumn;
-    case SeasonsType::Winter: return PopupEntityId::SeasonalPackWinter;
-    case SeasonsType::None: break;
+    case SeasonsType::Spring:
+      return PopupEntityId::SeasonalPackSpring;
+    case SeasonsType::Summer:
+      return PopupEntityId::SeasonalPackSummer;
+    case SeasonsType::Autumn:
+      return PopupEntityId::SeasonalPackAutumn;
+    case SeasonsType::Winter:
+      return PopupEntityId::SeasonalPackWinter;
+    case SeasonsType::None:
+      break;
   }
   Log::Exception("No popup Id for seasonal type {}", EnumName(season));
   return PopupEntityId::None;

@@ -11,7 +11,8 @@ namespace {
 
 std::string DateText(DateTime instant) {
   const auto local = Calendar::LocalDate(instant);
-  const QDate date(static_cast<int>(local.year()), static_cast<int>(unsigned(local.month())), static_cast<int>(unsigned(local.day())));
+  const QDate date(static_cast<int>(local.year()), static_cast<int>(unsigned(local.month())),
+                   static_cast<int>(unsigned(local.day())));
   const QLocale locale(QString::fromStdString(Localization::Instance().SelectedLocaleCode()));
   return locale.toString(date, QString::fromStdString(Localize("Shop_DateFormat"))).toStdString();
 }
@@ -27,10 +28,12 @@ bool SeasonalPackExposer::Init(const ShopProduct& product) {
   return true;
 }
 
-bool SeasonalPackExposer::InitSeasonalPack(SeasonsType currentSeason, const std::optional<SeasonalPackInfo>& activePack) {
+bool SeasonalPackExposer::InitSeasonalPack(SeasonsType currentSeason,
+                                           const std::optional<SeasonalPackInfo>& activePack) {
   const SeasonsType shown = activePack ? activePack->seasonType : currentSeason;
   if (shown == SeasonsType::None) {
-    Log::Exception("Try to init SeasonalPackExposer with None seasonfrom{}", activePack ? "active pack" : "current season");
+    Log::Exception("Try to init SeasonalPackExposer with None seasonfrom{}",
+                   activePack ? "active pack" : "current season");
     return false;
   }
   season = QString::fromStdString(EnumName(shown));
@@ -45,6 +48,8 @@ Task<> SeasonalPackExposer::CollectAnimation(const SeasonalPackInfo& pack, Cance
   return collectAnimation->PlayThenWhenPausedAsync(std::move(token));
 }
 
-void SeasonalPackExposer::ShowEndDate(const SeasonalPackInfo& pack) { remainingTimeText->SetValue(DateText(pack.endDate)); }
+void SeasonalPackExposer::ShowEndDate(const SeasonalPackInfo& pack) {
+  remainingTimeText->SetValue(DateText(pack.endDate));
+}
 
 }  // namespace quillory

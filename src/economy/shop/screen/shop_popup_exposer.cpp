@@ -20,11 +20,20 @@ Task<> ShopPopupExposer::Lifetime(PopupToken, CancellationToken cancellationToke
   for (;;) {
     const Choice choice = co_await WaitForAction(cancellationToken);
     switch (choice.action) {
-      case Action::BuyStopAds: co_await HandleBuyStopAds(cancellationToken); break;
-      case Action::BuyPack: co_await HandlePackBuy(choice.tile, cancellationToken); break;
-      case Action::BuySeasonalPack: co_await BuySeasonalPack(cancellationToken); break;
-      case Action::ShowAdsForElement: co_await HandleAds(cancellationToken); break;
-      case Action::Quit: co_return PopupInput::ClickFeedBack();
+      case Action::BuyStopAds:
+        co_await HandleBuyStopAds(cancellationToken);
+        break;
+      case Action::BuyPack:
+        co_await HandlePackBuy(choice.tile, cancellationToken);
+        break;
+      case Action::BuySeasonalPack:
+        co_await BuySeasonalPack(cancellationToken);
+        break;
+      case Action::ShowAdsForElement:
+        co_await HandleAds(cancellationToken);
+        break;
+      case Action::Quit:
+        co_return PopupInput::ClickFeedBack();
     }
   }
 }

@@ -43,8 +43,8 @@ void ShopPopupExposer::InitPackProducts() {
   auto packs = shop.GetVisibleProducts(ShopItemType::Simple);
   if (std::ssize(packs) > packShopItems.size())
     Log::Error("The shop has {} tiles for {} hint packs", packShopItems.size(), packs.size());
-  std::ranges::stable_sort(packs, std::greater(), &ShopProduct::visibleAppealLevel);
-  for (std::size_t index = 0; ShopItemExposer* tile : std::as_const(packShopItems))
+  std::ranges::sort(packs, std::greater(), &ShopProduct::visibleAppealLevel);
+  for (std::size_t index = 0; ShopItemExposer * tile : std::as_const(packShopItems))
     tile->setVisible(index < packs.size() && InitPack(tile, packs[index++]));
 }
 
