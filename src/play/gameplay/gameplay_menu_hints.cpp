@@ -1,5 +1,6 @@
 #include "ads/ads_service.h"
 #include "common/config_value_service.h"
+#include "economy/offers/offer_services.h"
 #include "economy/wallet/currency_service.h"
 #include "feedback/sfx_manager.h"
 #include "feedback/vibration_service.h"
@@ -61,7 +62,11 @@ Task<> GameplayMenu::WiggleHintButtonWhenIdle(CancellationToken token) {
 Task<> GameplayMenu::ShowInterstitial(CancellationToken token) {
   if (AdsService::Instance().ShowInterstitialIfCan(AdsService::InterstitialDisplayedScreen::EndGame)) {
     co_await DelayFrames(3, token);
+    if (co_await StopAdsPresentationService::Instance().HandlePresentation(token)) co_return;
   }
+  if (co_await FirstBuyOfferService::Instance().HandlePostGameplayPresentation(token)) co_return;
+  if (co_await SpecialOfferService::Instance().HandlePostGameplayPresentation(token)) co_return;
+  co_await SeasonPackPresentationService::Instance().HandlePostGameplayPresentation(token);
 }
 
 }  // namespace quillory

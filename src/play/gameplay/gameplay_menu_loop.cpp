@@ -1,3 +1,4 @@
+#include "economy/gift/daily_reward_popup.h"
 #include "economy/wallet/currency_service.h"
 #include "feedback/sfx_manager.h"
 #include "navigation/navigation_manager.h"
@@ -95,6 +96,7 @@ Task<GameplayMenu::NextView> GameplayMenu::HandleAction(Actions action, Cancella
     case OpenProfile:
       co_return ViewEntityId::Profile;
     case DailyReward:
+      co_await DailyRewardPopup::ShowDailyRewardPopup(token);
       break;
     case Zoom:
       gridScrollView->ZommMax(!gridScrollView->IsGridZoomed(), Square(currentLetterPosition));

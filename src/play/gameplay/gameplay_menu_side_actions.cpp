@@ -1,5 +1,5 @@
 #include "common/user_info_service.h"
-#include "economy/shop/shop_service.h"
+#include "economy/shop/screen/shop_popup_exposer.h"
 #include "feedback/sfx_manager.h"
 #include "play/gameplay/gameplay_menu.h"
 
@@ -16,9 +16,10 @@ Task<> GameplayMenu::HandleZoomButtonVisualState(CancellationToken token) {
 
 void GameplayMenu::UpdateLeagueButtonTask() { leagueButton->setVisible(leagueButtonActive); }
 
-Task<> GameplayMenu::HandleShop(CancellationToken) {
+Task<> GameplayMenu::HandleShop(CancellationToken token) {
   if (!ShopService::Instance().IsInitialized()) co_return;
   SFXManager::Instance().Play(Sound::BasicButtonClick);
+  co_await ShopPopupExposer::ShowShop(token);
 }
 
 Task<> GameplayMenu::HandleLeagueButtonClicked(CancellationToken) { co_return; }
