@@ -16,6 +16,7 @@ TEST_F(InGame, TheTutorialLeadsToTheGiftWhoseDotReturnsAtMidnight) {
   PreferenceService::SetNotificationActive(false);
   Player::StartAtLevel(game, 2);
   game.Preferences().DeleteKey("DailyRewardTutorial_AlreadyShown");
+  game.Preferences().SetInt("HintTokenAmount", 6);
   game.Launch();
   game.Advance(3s);
   EXPECT_TRUE(game.Find("okButton") && game.Find("giftDot"));

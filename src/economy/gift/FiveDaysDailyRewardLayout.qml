@@ -15,7 +15,7 @@ DailyRewardFiveDaysPopup {
         title: Strings.get("DailyReward_FullStreak_Title")
         closable: false
 
-        Showcase { width: frame.contentWidth; picture: "gift/grand" }
+        Showcase { width: frame.contentWidth; picture: "gift/grand"; won: true }
         PerkRow { width: frame.contentWidth; picture: "shop/pack_2"; text: hints.text }
         PerkRow { width: frame.contentWidth; picture: "gift/double_star"; text: doubleStar.text }
 

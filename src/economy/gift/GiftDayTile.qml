@@ -29,7 +29,7 @@ DailyRewardDayExposer {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: root.claimed > 0 ? Theme.successSoft : root.ready > 0 ? Theme.goldSoft : Theme.sunken
+        color: root.claimed > 0.5 ? Theme.successSoft : root.ready > 0 ? Theme.goldSoft : Theme.sunken
         border { color: Theme.gold; width: 3 * root.ready }
 
         Behavior on color { ColorAnimation { duration: Theme.quick } }
@@ -40,7 +40,7 @@ DailyRewardDayExposer {
         width: root.width
         text: day.text
         size: Theme.textSmall
-        color: root.claimed > 0 ? Theme.successInk : Theme.inkSoft
+        color: root.claimed > 0.5 ? Theme.successInk : Theme.inkSoft
     }
 
     Row {

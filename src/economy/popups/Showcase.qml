@@ -1,20 +1,22 @@
 import QtQuick
 import Quillory
 
-// The picture of a prize. It springs in over a glow that turns for a moment and comes to rest.
+// The picture of a prize, which springs in over rays of light.
 Item {
     id: root
 
     property alias picture: prize.name
+    // Confetti is for what the player has won, not for what is on sale.
+    property bool won: false
 
     implicitHeight: 160
+    Component.onCompleted: if (won) burst.play()
 
-    Picture {
+    Burst {
+        id: burst
+
         anchors.centerIn: parent
-        name: "shop/glow"
-        size: root.height * 1.5
-
-        NumberAnimation on rotation { from: -90; to: 0; duration: 6 * Theme.slow; easing.type: Easing.OutCubic }
+        size: root.height * 1.4
     }
 
     Picture {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory
 
@@ -7,7 +8,7 @@ Picture {
 
     property string season
     readonly property string drawing: season ? "seasons/" + season.toLowerCase() : ""
-    property real drift: 0
+    property real drift
 
     name: drawing
     height: width * 0.4
@@ -15,7 +16,7 @@ Picture {
     NumberAnimation on drift { from: 0; to: 1; duration: 12 * Theme.slow }
 
     Repeater {
-        model: root.season ? 14 : 0
+        model: root.drawing ? 14 : 0
 
         Picture {
             required property int index

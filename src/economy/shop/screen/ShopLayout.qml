@@ -79,9 +79,9 @@ ShopPopupExposer {
                     width: packs.tileWidth
                     height: packs.tileHeight
                     picture: "shop/video"
-                    tag.text: Strings.get(interactable ? "Shop_Watch" : "Shop_NoVideo")
-                    tag.color: interactable ? Theme.accentFill : Theme.sunken
-                    tag.ink: interactable ? Theme.inkOnFill : Theme.inkSoft
+                    tag.text: Strings.get(video.interactable ? "Shop_Watch" : "Shop_NoVideo")
+                    tag.color: video.interactable ? Theme.accentFill : Theme.sunken
+                    tag.ink: video.interactable ? Theme.inkOnFill : Theme.inkSoft
                 }
 
                 HintPackTile { id: pack1; width: packs.tileWidth; height: packs.tileHeight; picture: "shop/pack_1" }
