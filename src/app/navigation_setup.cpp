@@ -48,6 +48,11 @@ NavigationConfig MakeNavigationConfig() {
   for (const auto id : {PopupEntityId::SeasonalPackSpring, PopupEntityId::SeasonalPackSummer,
                         PopupEntityId::SeasonalPackAutumn, PopupEntityId::SeasonalPackWinter})
     AddPopup<AddressableSeasonPopup>(config, id, High);
+  AddPopup(config, PopupEntityId::LeagueRanking, Normal);
+  AddPopup(config, PopupEntityId::LeagueReward, High);
+  AddPopup(config, PopupEntityId::EditLeagueName, High);
+  AddPopup(config, PopupEntityId::LeagueNotInGroupPopup, Normal);
+  AddPopup(config, PopupEntityId::RewardPresentationPopup, Normal);
   return config;
 }
 

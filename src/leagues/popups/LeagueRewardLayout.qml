@@ -1,0 +1,62 @@
+import QtQuick
+import Quillory
+
+LeagueRewardPopup {
+    id: root
+
+    anchors.fill: parent
+    openAnimation: frame.openAnimation
+    closeAnimation: frame.closeAnimation
+    hintTokenAmount: LocalizationReference { id: hints; key: "Common_Hints" }
+    descriptionText: LocalizationReference { id: description; key: "LeagueReward_Description" }
+    bannerText: LocalizationReference { id: banner; key: "LeagueReward_Banner" }
+    collectButton: collect
+    balance: wallet
+    rewardPicture: bulb
+
+    PopupFrame {
+        id: frame
+
+        title: Strings.get("LeagueReward_Title")
+        closable: false
+        headroom: wallet.height + Theme.space
+
+        Showcase { objectName: "prize"; width: frame.contentWidth; picture: root.prize }
+
+        FittedLabel { width: frame.contentWidth; text: banner.text; size: Theme.textHuge; strong: true }
+
+        Label { width: frame.contentWidth; text: description.text; color: Theme.inkSoft }
+
+        Rectangle {
+            width: frame.contentWidth
+            height: 64
+            radius: Theme.radius
+            color: Theme.goldSoft
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.spaceSmall
+
+                Picture { id: bulb; name: "hint"; size: 36 }
+                Label { height: bulb.height; text: hints.text; size: Theme.textTitle; strong: true; color: Theme.goldInk }
+            }
+        }
+
+        PushButton {
+            id: collect
+
+            objectName: "collectButton"
+            width: frame.contentWidth
+            kind: PushButton.Success
+            text: Strings.get("Common_Collect")
+        }
+    }
+
+    BalancePill {
+        id: wallet
+
+        parent: frame.card
+        anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.space }
+        stage: root
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Quillory
+
+// A popup that covers the screen, with a title between the buttons that leave it and that open its help page.
+Item {
+    id: root
+
+    property alias title: heading.text
+    readonly property Button closeButton: close
+    readonly property Button faqButton: faq
+    readonly property PlayableAssetData openAnimation: PlayableAssetData {
+        Tween { target: root; property: "opacity"; values: [0, 1]; duration: Theme.quick }
+        Tween { target: page; property: "y"; values: [Theme.spaceHuge, 0]; duration: Theme.normal }
+    }
+    readonly property PlayableAssetData closeAnimation: PlayableAssetData {
+        Tween { target: root; property: "opacity"; values: [1, 0]; duration: Theme.quick }
+    }
+    default property alias content: body.data
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+
+        InputBlocker {}
+    }
+
+    Item {
+        id: page
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width, Theme.columnWidth)
+        height: root.height
+
+        IconButton {
+            id: close
+
+            objectName: "closeButton"
+            x: Theme.space
+            y: Theme.spaceTiny
+            icon: "chevron-left"
+        }
+
+        FittedLabel {
+            id: heading
+
+            anchors { left: close.right; right: faq.left; verticalCenter: close.verticalCenter }
+            size: Theme.textTitle
+            strong: true
+        }
+
+        IconButton {
+            id: faq
+
+            objectName: "faqButton"
+            anchors { top: close.top; right: parent.right; rightMargin: Theme.space }
+            icon: "question-lg"
+        }
+
+        Item {
+            id: body
+
+            anchors { fill: parent; margins: Theme.space + Theme.spaceTiny; topMargin: close.height + Theme.spaceSmall }
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "common/preference_service.h"
+#include "economy/wallet/hint_currency_service.h"
+#include "leaderboard/leaderboard_fixture.h"
+#include "leagues/league_manager.h"
+#include "leagues/popups/edit_league_name_popup.h"
+#include "leagues/popups/league_not_in_group_popup.h"
+#include "leagues/popups/league_reward_popup.h"
+#include "leagues/popups/ranking/league_ranking_popup.h"
+#include "leagues/popups/rewards/reward_presentation_popup.h"
+#include "leagues/rank/point_base_ranking_service.h"
+#include "leagues/records/player_records.h"
+#include "play/model/progress/level_progression.h"
+#include "support/fake_desktop.h"
+#include "ui/popups/message_popups.h"
+
+namespace quillory {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+constexpr const char* MarkPath = "/Leaderboard/SetResultDisplayed";
+
+class LeaguePopups : public LeaderboardFixture {
+ protected:
+  void Start(QSize windowSize = Stage::ReferenceSize) {
+    LevelProgressionService::SetCurrentLevelIndex(20);
+    game.OpenEmptyWindow(windowSize);
+    PointBaseRankingService::Instance().LoadRankingConfig();
+    League().Start();
+    game.Step(10);
+  }
+  void Score(int points) {
+    EXPECT_TRUE(game.Await(League().AddScore(points)));
+    game.Step(10);
+  }
+  void EndPeriod() {
+    Pass(League().Info().currentPeriodData.TimeLeft());
+    EXPECT_TRUE(game.RunUntil([] { return League().Info().resultPeriodData.has_value(); }));
+  }
+  void DismissError() {
+    game.WaitFor<PopupWithOneButton>();
+    EXPECT_TRUE(game.Shows(League().GenericErrorMessage()));
+    game.Tap("okButton");
+  }
+  void SaveName(const QString& typed) {
+    game.WaitFor<EditLeagueNamePopup>();
+    game.TypeText(typed);
+    game.Tap("validateButton");
+    game.Advance(1s);
+  }
+
+  static LeagueManager& League() { return LeagueManager::Instance(); }
+  static int Hints() { return HintCurrencyService::Instance().TokenAmount(); }
+  static int GoldMedals() { return LeagueMedalsService::GetUserLeaderboardMedals(LeagueMedalsType::FirstPlace); }
+};
+
+TEST_F(LeaguePopups, TheOwnRowIsPinnedAndRenamesThePlayer) {
+  Device::Instance().cultureName = "en-GB";
+  Start();
+  Score(1'234'567);
+  Task<> shown = LeagueRankingPopup::ShowPopup({});
+  SaveName("<b>Al-</b>");
+  EXPECT_TRUE(game.Shows("1,234,567"));
+  EXPECT_TRUE(game.Shows("<b>Al-</b>"));
+
+  game.Drag(game.Find<RecyclingList>(), {0, -250});
+  game.Advance(2s);
+  game.Tap("stickyRow");
+  SaveName("ex");
+  EXPECT_TRUE(game.Shows("<b>Al-</b>ex"));
+
+  game.Tap("faqButton");
+  EXPECT_THAT(FakeDesktop::Instance().openedLinks, ElementsAre(EndsWith("/leagues")));
+  game.PressBack();
+  game.Await(std::move(shown));
+
+  shown = LeagueRankingPopup::ShowPopup({});
+  game.WaitFor<LeagueRankingPopup>();
+  EXPECT_TRUE(game.Shows("<b>Al</b>ex"));
+}
+
+TEST_F(LeaguePopups, ANameNeedsThreeToFifteenCharactersAndTheServicesConsent) {
+  Start();
+  const std::string before = League().DisplayName();
+  Task<> shown = EditLeagueNamePopup::ShowPopup({});
+  game.WaitFor<EditLeagueNamePopup>();
+  for (const auto [typed, enabled] :
+       {std::pair{"", false}, {"ab", false}, {"c", true}, {"defghijklmno", true}, {"p", false}}) {
+    game.TypeText(typed);
+    EXPECT_EQ(game.Find("validateButton")->property("interactable"), enabled) << typed;
+  }
+
+  game.PressKey(Qt::Key_Backspace);
+  game.Web().Fail("/UserProfile/SetUserName", 503);
+  game.Tap("validateButton");
+  game.Await(std::move(shown));
+  EXPECT_EQ(game.log.Take("ServiceUnavailable (998)"), 1);
+  EXPECT_EQ(League().DisplayName(), before);
+  EXPECT_FALSE(ProfileInfoService::IsProfileInfoAlreadySet());
+}
+
+TEST_F(LeaguePopups, ARankingThatCannotBeShownEndsInTheErrorMessage) {
+  Start();
+  Task<> shown = LeagueRankingPopup::ShowPopup({});
+  DismissError();
+  game.Await(std::move(shown));
+
+  Score(1);
+  ProfileInfoService::SetProfileInfoAlreadySet(true);
+  game.Web().Fail("/Leaderboard/GetCurrentGroup", 503);
+  shown = LeagueRankingPopup::ShowPopup({});
+  DismissError();
+  game.Await(std::move(shown));
+  EXPECT_EQ(game.log.Take("ServiceUnavailable (998)"), 1);
+}
+
+TEST_F(LeaguePopups, ARankingThatStallsCanBeLeftQuietly) {
+  Start();
+  Score(1);
+  ProfileInfoService::SetProfileInfoAlreadySet(true);
+  game.Web().Stall("/Leaderboard/GetCurrentGroup");
+  Task<> shown = LeagueRankingPopup::ShowPopup({});
+  game.WaitFor<LeagueRankingPopup>();
+  EXPECT_FALSE(game.Find<RecyclingList>());
+  game.Tap("playButton");
+  game.Await(std::move(shown));
+  game.Advance(1s);
+}
+
+TEST_F(LeaguePopups, TheRankingHandsOverToTheRewardWhenThePeriodEnds) {
+  Start();
+  Score(1);
+  ProfileInfoService::SetProfileInfoAlreadySet(true);
+  Task<> shown = LeagueRankingPopup::ShowPopup({});
+  game.WaitFor<LeagueRankingPopup>();
+  EndPeriod();
+  EXPECT_EQ(game.WaitFor<LeagueRewardPopup>().property("prize"), "trophy");
+
+  const int won = League().Info().resultPeriodData->reward.c;
+  game.Tap("collectButton");
+  game.Await(std::move(shown));
+  EXPECT_EQ(Hints(), won);
+  EXPECT_EQ(GoldMedals(), 0);
+}
+
+TEST_F(LeaguePopups, ARefusedResultPaysNothingAndComesBackOnlyIfAskingAgainCanHelp) {
+  Start();
+  Score(100'000);
+  EndPeriod();
+  const LeaderboardInfo withResult = League().Info();
+  for (const auto [status, comesBack] : {std::pair{2, false}, {3, false}, {99, true}}) {
+    League().SetInfo(withResult);
+    Reply(MarkPath, fmt::format(R"({{"s":{}}})", status));
+    Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+    game.WaitFor<LeagueRewardPopup>();
+    game.Tap("collectButton");
+    DismissError();
+    game.Await(std::move(shown));
+    EXPECT_EQ(game.log.Take(fmt::format("({})", status)), 1);
+    EXPECT_EQ(League().Info().resultPeriodData.has_value(), comesBack) << status;
+  }
+  EXPECT_EQ(Hints(), 0);
+  EXPECT_EQ(GoldMedals(), 0);
+
+  Device::Instance().offline = true;
+  EXPECT_TRUE(LeagueRewardPopup::ShowRewardPopup({}).IsCompleted());
+}
+
+TEST_F(LeaguePopups, TheOverviewListsEveryRungFromTheHighestToTheFirst) {
+  Start();
+  RankingPointService::SetRankingPoint(1'000'000);
+  Task<> shown = RewardPresentationPopup::ShowPopup({});
+  game.WaitFor<RewardPresentationPopup>();
+  EXPECT_TRUE(game.Shows(fmt::format("Legend {}", PointBaseRankingService::Instance().GetCurrentRank().RankIndex)));
+  EXPECT_FALSE(game.Shows("Bronze 1"));
+  QMetaObject::invokeMethod(game.Find<RecyclingList>()->property("scroller").value<QObject*>(), "positionViewAtEnd");
+  game.Step(2);
+  EXPECT_TRUE(game.Shows("Bronze 1"));
+
+  game.Tap("faqButton");
+  game.Tap("faqButton");
+  EXPECT_EQ(FakeDesktop::Instance().openedLinks.size(), 2u);
+  game.PressBack();
+  game.Await(std::move(shown));
+}
+
+struct LeagueLayouts : LeaguePopups, testing::WithParamInterface<std::string> {
+  void Inspect(const std::string& name, const QString& exit) {
+    game.Advance(2s);
+    game.Screenshot(fmt::format("league-{}-{}", name, GetParam()));
+    const QQuickItem* cut = game.FindItem([](QQuickItem& item) {
+      return item.inherits("QQuickText") &&
+             (item.property("truncated").toBool() || item.property("contentWidth").toReal() > item.width() + 1);
+    });
+    EXPECT_FALSE(cut) << name << ": " << cut->property("text").toString().toStdString();
+    game.Tap(exit);
+    game.Advance(3s);
+  }
+};
+
+TEST_P(LeagueLayouts, NoTextIsCutInAnyPopup) {
+  Localization::Instance().SelectLocale(GetParam());
+  PreferenceService::SetDarkModeEnabled(GetParam() == "de");
+  Start(GetParam() == "en" ? Stage::ReferenceSize : QSize(360, 640));
+  const auto presentation = LeagueNotInGroupPopup::ShowPopup({});
+  Inspect("presentation", "continueButton");
+
+  Score(GetParam() == "en" ? 100'000 : 1);
+  Pass(20h);
+  const Task<> ranking = LeagueRankingPopup::ShowPopup({});
+  game.WaitFor<EditLeagueNamePopup>();
+  game.TypeText("Wilhelmina Mae");
+  Inspect("name", "validateButton");
+  Inspect("ranking", "playButton");
+
+  EndPeriod();
+  const Task<> reward = LeagueRewardPopup::ShowRewardPopup({});
+  Inspect("reward", "collectButton");
+
+  RankingPointService::SetRankingPoint(200);
+  const Task<> overview = RewardPresentationPopup::ShowPopup({});
+  Inspect("overview", "closeButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LeagueLayouts, testing::Values("en", "fr", "de", "it", "nl"),
+                         [](const auto& language) { return language.param; });
+
+}  // namespace
+}  // namespace quillory
