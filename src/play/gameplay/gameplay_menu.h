@@ -137,6 +137,8 @@ class GameplayMenu : public quillory::ViewExposer {
   Task<> FirstLevelTutorialLoop(CancellationToken token);
   Task<bool> HandleDailyRewardTutorial(CancellationToken token);
   Task<> ShowDarkModeTutorial(CancellationToken token);
+  bool ShouldShowLeagueTutorial() const;
+  Task<bool> ShowLeagueTutorial(CancellationToken token);
   static bool ShouldShowHintTutorial();
   static Task<> DelayedShouldShowTutorialTask(CancellationToken token);
   Task<bool> ShowHintTutorial(CancellationToken token);

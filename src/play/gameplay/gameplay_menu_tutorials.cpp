@@ -1,6 +1,8 @@
 #include "common/config_value_service.h"
 #include "common/user_info_service.h"
 #include "economy/gift/daily_reward_service.h"
+#include "leagues/league_manager.h"
+#include "leagues/popups/league_reward_popup.h"
 #include "platform/core/device.h"
 #include "platform/core/enum_name.h"
 #include "platform/storage/preference_store.h"
@@ -22,6 +24,7 @@ constexpr auto DailyRewardTutorialKey = "DailyRewardTutorial_AlreadyShown";
 constexpr auto DarkModeTutorialKey = "DarkModeTutorial";
 constexpr auto FirstDashWordTutorialKey = "FirstDashWordTutorial";
 constexpr auto HintTutorialKey = "HintTutorial_AlreadyShown";
+constexpr auto LeagueButtonTutorialKey = "LeagueButtonTutorial";
 
 bool WasShown(const char* key) { return PreferenceStore::Instance().GetBool(key); }
 
@@ -61,6 +64,9 @@ Task<> GameplayMenu::HandleFirstAction(CancellationToken token) {
   if (ShouldShowDarkModeTutorial()) co_await ShowDarkModeTutorial(token);
   if (ShouldShowReachMaxGridTutorial(Grid())) co_await ShowReachMaxGridTutorial(token);
   if (RateTheGamePopupService::ShouldShowRateTheGamePopup()) co_await PopupRating::ShowRateTheGamePopup(token);
+  if (ShouldShowLeagueTutorial() && co_await ShowLeagueTutorial(token))
+    co_await HandleAction(Actions::LeagueButton, token);
+  if (LeagueManager::Instance().Info().resultPeriodData) co_await LeagueRewardPopup::ShowRewardPopup(token);
 }
 
 bool GameplayMenu::ShouldShowFirstLevelTuto() const {
@@ -123,6 +129,17 @@ Task<> GameplayMenu::ShowDarkModeTutorial(CancellationToken token) {
       co_await PopupWithTwoButton::ShowPopupFromText(Localize("Tutorial_DarkMode"), true, settingsButton, token))
     darkMode.ToggleDarkMode(true);
   MarkShown(DarkModeTutorialKey);
+}
+
+bool GameplayMenu::ShouldShowLeagueTutorial() const {
+  return leagueButtonActive && PreferenceStore::Instance().GetInt(LeagueButtonTutorialKey) != 1 &&
+         LeagueManager::Instance().Info().status == Status::InGroup;
+}
+
+Task<bool> GameplayMenu::ShowLeagueTutorial(CancellationToken token) {
+  const bool pressed = co_await PointAt(leagueButton, Localize("Tutorial_League"), token);
+  PreferenceStore::Instance().SetInt(LeagueButtonTutorialKey, 1);
+  co_return pressed;
 }
 
 bool GameplayMenu::ShouldShowHintTutorial() { return !WasShown(HintTutorialKey); }
