@@ -26,11 +26,12 @@ DailyRewardDayExposer {
 
     SoundForTimeline { id: fanfare; sound: Sound.NewReward }
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         radius: Theme.radius
         color: root.claimed > 0.5 ? Theme.successSoft : root.ready > 0 ? Theme.goldSoft : Theme.sunken
-        border { color: Theme.gold; width: 3 * root.ready }
+        borderColor: Theme.gold
+        borderWidth: 3 * root.ready
 
         Behavior on color { ColorAnimation { duration: Theme.quick } }
     }
@@ -65,7 +66,7 @@ DailyRewardDayExposer {
             name: "gift/double_star"
             size: parcel.width
 
-            Rectangle {
+            RoundedRectangle {
                 anchors { right: parent.right; bottom: parent.bottom; rightMargin: -Theme.spaceSmall }
                 width: 30
                 height: 20
@@ -84,7 +85,7 @@ DailyRewardDayExposer {
         strong: true
     }
 
-    Rectangle {
+    RoundedRectangle {
         anchors { top: parent.top; right: parent.right; margins: -Theme.spaceTiny }
         width: 24
         height: 24

@@ -2,7 +2,7 @@ import QtQuick
 import Quillory
 
 // One of the things that a pack or a gift holds.
-Rectangle {
+RoundedRectangle {
     id: root
 
     property alias picture: symbol.name

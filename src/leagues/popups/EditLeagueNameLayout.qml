@@ -21,12 +21,13 @@ EditLeagueNamePopup {
             color: Theme.inkSoft
         }
 
-        Rectangle {
+        RoundedRectangle {
             width: frame.contentWidth
             height: Theme.buttonHeight
             radius: Theme.radius
             color: Theme.sunken
-            border { width: 2; color: input.activeFocus ? Theme.accent : Theme.line }
+            borderWidth: 2
+            borderColor: input.activeFocus ? Theme.accent : Theme.line
 
             TextInput {
                 id: input

@@ -27,7 +27,7 @@ LeagueRewardPopup {
 
         Label { width: frame.contentWidth; text: description.text; color: Theme.inkSoft }
 
-        Rectangle {
+        RoundedRectangle {
             width: frame.contentWidth
             height: 64
             radius: Theme.radius

@@ -2,7 +2,7 @@ import QtQuick
 import Quillory
 
 // The countdown to the end of the league period.
-Rectangle {
+RoundedRectangle {
     id: root
 
     readonly property TextWidget time: TextWidget {}

@@ -13,14 +13,14 @@ Item {
     width: parent.width
     height: Theme.touchSize + 2
 
-    Rectangle {
+    RoundedRectangle {
         anchors { fill: parent; leftMargin: Theme.spaceTiny; rightMargin: Theme.spaceTiny }
         visible: root.down
         radius: Theme.radius - Theme.spaceTiny
         color: Theme.sunken
     }
 
-    Rectangle {
+    RoundedRectangle {
         id: tile
 
         anchors.verticalCenter: parent.verticalCenter

@@ -11,7 +11,7 @@ Button {
     height: Theme.touchSize
     interactable: !marked
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         radius: Theme.radius - 2
         color: root.marked ? Theme.accentFill : root.pressed ? Theme.accentSoft : Theme.sunken

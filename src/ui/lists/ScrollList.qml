@@ -48,7 +48,7 @@ RecyclingList {
         }
     }
 
-    Rectangle {
+    RoundedRectangle {
         x: root.width + Theme.spaceTiny
         y: rows.visibleArea.yPosition * root.height
         width: 3

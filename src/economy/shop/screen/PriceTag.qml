@@ -2,7 +2,7 @@ import QtQuick
 import Quillory
 
 // The look of a button, on a tile that takes the tap as a whole.
-Rectangle {
+RoundedRectangle {
     property alias text: label.text
     property alias ink: label.color
 

@@ -71,7 +71,7 @@ LeagueRankItemExposer {
             Picture { name: "star"; size: Theme.iconSize }
         }
 
-        Rectangle {
+        RoundedRectangle {
             id: prize
 
             anchors { right: parent.right; rightMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter }
