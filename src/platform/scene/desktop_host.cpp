@@ -57,7 +57,8 @@ void DesktopHost::Stir() {
 
 void DesktopHost::Pace() {
   const int rate = quietFrames == FramesBeforeDozing ? DozingFrameRate : FrameLoop::Instance().targetFrameRate;
-  if (const int interval = 1000 / std::max(1, rate); frameTimer.interval() != interval) frameTimer.setInterval(interval);
+  if (const int interval = 1000 / std::max(1, rate); frameTimer.interval() != interval)
+    frameTimer.setInterval(interval);
 }
 
 void DesktopHost::SetPaused(bool paused) {
