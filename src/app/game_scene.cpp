@@ -10,6 +10,8 @@
 #include "leagues/league_manager.h"
 #include "leagues/league_notification_scheduler.h"
 #include "platform/scene/stage.h"
+#include "platform/storage/settings.h"
+#include "settings/debug/debug_keys.h"
 
 namespace quillory {
 namespace {
@@ -37,6 +39,7 @@ class GameScene final : public EmptyScene {
     GameplayReminderNotificationService::Instance();
     LeagueManager::Instance();
     LeagueNotificationScheduler::Instance();
+    if (Settings::Instance().Flag("debugPanel")) registry.Get<DebugKeys>();
   }
 
   void Start() override {

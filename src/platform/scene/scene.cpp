@@ -14,6 +14,8 @@ Scene& Scene::Current() {
   return *current;
 }
 
+bool Scene::IsLoaded() { return current != nullptr; }
+
 Scene::Scene(QQuickItem& parent) : root(new QQuickItem(&parent)) {
   const auto fill = [item = root.data(), &parent] { item->setSize(parent.size()); };
   QObject::connect(&parent, &QQuickItem::widthChanged, root, fill);

@@ -12,6 +12,7 @@ namespace quillory {
 class Scene {
  public:
   static Scene& Current();
+  static bool IsLoaded();
 
   explicit Scene(QQuickItem& parent);
   Scene(const Scene&) = delete;

@@ -31,6 +31,11 @@ GameplayMenu {
             width: parent.width
         }
 
+        Rectangle {
+            anchors { top: header.bottom; bottom: controls.top; left: parent.left; right: parent.right }
+            color: Theme.gridBackground
+        }
+
         GridScrollViewExposer {
             id: gridArea
 

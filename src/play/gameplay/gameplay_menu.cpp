@@ -101,6 +101,7 @@ void GameplayMenu::Reset() {
   gridExposer->Reset();
   if (GridProvider::Instance().HasGrid()) Grid().Timer().StopTimer();
   viewIn->EvaluateFirstFrame();
+  debugHooks.ResetDebugChangedLetters();
 }
 
 Task<> GameplayMenu::OpenTask(ViewEntityId from, CancellationToken token) {

@@ -4,6 +4,7 @@
 
 #include "navigation/view/view_exposer.h"
 #include "play/gameplay/gameplay_buttons.h"
+#include "play/gameplay/gameplay_debug_hooks.h"
 #include "play/grid/grid_scroll_view_exposer.h"
 #include "play/keyboard/keyboard.h"
 #include "ui/widgets/localization_reference.h"
@@ -65,6 +66,8 @@ class GameplayMenu : public quillory::ViewExposer {
   GridPosition CurrentLetterPosition() const { return currentLetterPosition; }
   GridWordDefinition CurrentWordDefinition() const;
   GridExposer& GridView() const { return *gridExposer; }
+  Keyboard& KeyboardView() const { return *keyboard; }
+  GameplayDebugHooks& DebugHooks() { return debugHooks; }
 
  private:
   using Word = GridWordDefinition;
@@ -165,6 +168,7 @@ class GameplayMenu : public quillory::ViewExposer {
   QQuickItem* firstDashWordTutorialTransform = nullptr;
 
   Keyboard* keyboard = nullptr;
+  GameplayDebugHooks debugHooks{*this};
   // One opening's.
   CancellationSource lifeTimeTokenSource;
   std::optional<WhenAnyChannel<Actions>> menuActionChannel;

@@ -35,6 +35,8 @@ void GameplayMenu::SetupChanel(const CancellationToken& token) {
   channel.Register(NativeBackButtonHelper::OnClickAsync, Back);
   channel.RegisterClicks(zoomButton, Zoom);
   channel.RegisterClicks(leagueButton, LeagueButton);
+  channel.Register(GameplaySkip::WaitForSkipGameplay, CompleteGameplay);
+  channel.Register(std::bind_front(&GameplayDebugHooks::DebugWaitForFakeNavigateRight, &debugHooks), RightArrowPressed);
 }
 
 Task<> GameplayMenu::WaitForKeyboardLetterPressed(CancellationToken token) {
