@@ -1,8 +1,10 @@
 #include "analytics/analytics_manager.h"
 #include "common/preference_service.h"
 #include "common/user_info_service.h"
+#include "economy/shop/shop_service.h"
 #include "leagues/rank/ranking_point_service.h"
 #include "play/model/grid_labels.h"
+#include "standins/analytics_stand_ins.h"
 #include "support/collector.h"
 #include "support/player.h"
 
@@ -21,12 +23,30 @@ TEST(AnalyticsInPlay, ThePlayerIsDescribedAtTheStartAndAtEachChange) {
   RankingPointService::AddRankingPoint(1'000'000);
   Collected::AwaitDelivery(game);
 
-  std::vector<std::string> changes = Collected::PropertyChanges(game);
-  std::erase_if(changes, [](const std::string& change) { return change.starts_with("stop_pub"); });
-  EXPECT_THAT(changes, ElementsAre("game_language=en", StartsWith("adid"), "rank=Bronze_1", "mode_view=light",
-                                   "experiment=", "mode_view=dark", StartsWith("rank=Legend_")));
+  EXPECT_THAT(Collected::PropertyChanges(game),
+              ElementsAre("game_language=en", StartsWith("adid"), "rank=Bronze_1", "mode_view=light",
+                          StartsWith("stop_pub"), "experiment=", "mode_view=dark", StartsWith("rank=Legend_")));
   EXPECT_EQ(Collected::Batches(game).at(0)["user_properties"][0]["user_id_user_property"]["value"],
             UserInfoService::GetUid());
+}
+
+TEST(AnalyticsInPlay, TheRemovalOfAdsIsFollowedThroughPurchasesThatCountAsNoRevenue) {
+  Driver game;
+  game.Web().Record();
+  Player::LaunchAtLevel(game, 1);
+  ASSERT_TRUE(ShopService::Instance().BuyProduct("seasonal_pack").IsOk());
+  game.Advance(1.1s);
+  game.Clock().Advance(std::chrono::days(30));
+  game.Advance(1.1s);
+  ASSERT_TRUE(ShopService::Instance().BuyProduct("stop_ads").IsOk());
+  Collected::AwaitDelivery(game);
+
+  std::vector<std::string> removals = Collected::PropertyChanges(game);
+  std::erase_if(removals, [](const std::string& change) { return !change.starts_with("stop_pub"); });
+  EXPECT_THAT(removals,
+              ElementsAre("stop_pub=(default)", "stop_pub=Temporary", "stop_pub=(default)", "stop_pub=Permanent"));
+  EXPECT_THAT(Collected::List(game, "in_apps"), IsEmpty());
+  EXPECT_THAT(Process::Current().Get<AttributionSdkStandIn>().eventTokens, SizeIs(2));
 }
 
 TEST(AnalyticsInPlay, AGridPlayedWhileTheCollectorIsDownIsReportedAfterARestart) {

@@ -7,6 +7,7 @@
 #include "economy/seasons/season_pack_popup.h"
 #include "navigation/navigation_manager.h"
 #include "platform/tasks/frame_loop.h"
+#include "platform/text/localization.h"
 #include "ui/popups/message_popups.h"
 
 namespace quillory {
@@ -81,7 +82,7 @@ Task<> ShopPopupExposer::BuySeasonalPack(CancellationToken token) {
 Task<> ShopPopupExposer::HandleAds(CancellationToken token) {
   PopupInput::BuyButtonFeedBack();
   if (!co_await AdsService::Instance().ShowRewarded(RewardedAdReason::Shop, token))
-    co_return co_await PopupWithOneButton::ShowPopupFromText("Error while showing ad", true, nullptr, token);
+    co_return co_await PopupWithOneButton::ShowPopupFromText(Localize("Shop_AdError"), true, nullptr, token);
   const int previous = BalanceExposer::GetCurrentAmount();
   CurrencyService::Instance().CurrencyTransaction(CurrencyType::Hint, ShopService::GetAdsTokenAmount(),
                                                   CurrencyUpdateReason::ShopRewardedAds);
