@@ -52,6 +52,7 @@ struct Journey : testing::Test {
     const auto* popup = game.Find<PopupExposer>();
     if (!popup || IsAdOnScreen(game)) return;
     Meet(NameOf(*popup));
+    EXPECT_FALSE(game.Shows("<color") || game.Shows("{0}")) << NameOf(*popup);
     if (game.Find("nameField")) game.TypeText("Ada");
     for (const char* name : {"okButton", "rejectButton", "validateButton", "collectButton", "continueButton",
                              "playButton", "closeButton", "shopBackButton"})
@@ -62,7 +63,7 @@ struct Journey : testing::Test {
   void LeaveEndScreen(const Button& next) {
     game.Advance(0.5s);
     Meet(GetCurrentLevelIndex() < 20 ? "EndGame" : "EndGameInLeague");
-    game.Tap(&next);
+    if (next.isVisible()) game.Tap(&next);
   }
 
   // Answers whatever comes until the grid takes input again.

@@ -4,6 +4,7 @@ import Quillory
 DefinitionExposer {
     id: root
 
+    property real lineWidth: 1
     readonly property bool shared: texts.length > 1
 
     // Laid out at twice the size and shown at half, so that the type can shrink in steps of half a pixel.
@@ -62,6 +63,7 @@ DefinitionExposer {
             width: root.width
             height: 1
             color: Theme.gridLine
+            transform: Scale { yScale: root.lineWidth }
         }
     }
 }

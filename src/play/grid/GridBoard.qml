@@ -13,7 +13,7 @@ GridExposer {
 
     onlyGrid: squares
     letterPrefab: LetterFace { sharpness: root.magnified ? 2.5 : 1 }
-    definitionPrefab: ClueFace {}
+    definitionPrefab: ClueFace { lineWidth: root.lineWidth }
 
     RoundedRectangle {
         anchors.fill: parent

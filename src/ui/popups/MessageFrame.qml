@@ -18,6 +18,8 @@ Item {
     }
     default property alias buttons: row.data
 
+    // In a short window, a message over the grid must not hide the word that it is about.
+    readonly property bool tight: Display.compact && !zone.visible
     readonly property bool pointing: zone.visible && zone.holes.length > 0
     readonly property rect hole: pointing ? zone.holes[0] : Qt.rect(0, 0, width, 0)
     readonly property bool belowHole: hole.y + hole.height / 2 < height / 2
@@ -25,6 +27,12 @@ Item {
 
     function clamp(value: real, least: real, most: real): real {
         return Math.max(least, Math.min(most, value))
+    }
+
+    // A text may stress words with a colour tag. Nothing else in it is markup, and the colour is the theme's own.
+    function styled(text: string): string {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/\n/g, "<br>")
+            .replace(/&lt;color=#\w+>(.*?)&lt;\/color>/g, `<font color="${Theme.accentInk}">$1</font>`)
     }
 
     anchors.fill: parent
@@ -37,13 +45,13 @@ Item {
         x: root.clamp(root.holeCentre - width / 2, Theme.spaceSmall, root.width - width - Theme.spaceSmall)
         y: {
             if (!zone.visible)
-                return root.height - Theme.keyboardHeight - Theme.clueBarHeight - height - Theme.space
+                return root.height - Theme.keyboardHeight - height - (root.tight ? 0 : Theme.clueBarHeight + Theme.space)
             if (!root.pointing)
                 return (root.height - height) / 2
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : root.hole.top - height - Theme.spaceLarge
         }
         width: Theme.popupWidth
-        height: column.height + 2 * Theme.spaceLarge
+        height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)
         radius: Theme.radius + 2
         elevation: 4
 
@@ -68,8 +76,12 @@ Item {
             spacing: Theme.space + Theme.spaceTiny
 
             Label {
+                readonly property bool stressed: root.description.text.includes("<color=")
+
                 width: root.contentWidth
-                text: root.description.text
+                text: stressed ? root.styled(root.description.text) : root.description.text
+                textFormat: stressed ? Text.StyledText : Text.PlainText
+                size: root.tight ? Theme.textSmall + 1 : Theme.textBody
                 lineHeight: 1.12
             }
 
