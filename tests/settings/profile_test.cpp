@@ -1,9 +1,9 @@
 #include "ads/ads_manager.h"
 #include "common/preference_service.h"
 #include "economy/entitlements/stop_ads_service.h"
-#include "economy/shop/shop_service.h"
 #include "feedback/notifications/notification_service.h"
 #include "feedback/vibration_service.h"
+#include "leagues/popups/rewards/reward_presentation_popup.h"
 #include "platform/core/device.h"
 #include "platform/desktop/notification_center.h"
 #include "settings/profile/profile_menu.h"
@@ -208,9 +208,30 @@ TEST_F(Profile, ARefusedLanguageChangesNothingAndTheBackKeyStillLeaves) {
   EXPECT_TRUE(game.Shows("English") && game.Shows("QWERTY"));
 }
 
+TEST_F(Profile, TheRewardsOverviewOpensAndItsBackKeyReturnsToTheSettings) {
+  Launch();
+  game.Tap("rewardButton");
+  game.WaitFor<RewardPresentationPopup>();
+  EXPECT_TRUE(game.Shows("Bronze 1"));
+  game.PressBack();
+  game.Advance(1s);
+  EXPECT_FALSE(game.Find<RewardPresentationPopup>());
+  Press("musicButton");
+  EXPECT_FALSE(PreferenceService::MusicActive());
+}
+
+TEST_F(Profile, AnActionThatFailsLeavesTheWayBackToTheGrid) {
+  Launch();
+  const Subscription fault =
+      DarkModeManager::Instance().onDarkModeToggleEvent.Subscribe([](bool) { throw std::runtime_error("broken"); });
+  Press("darkModeButton");
+  EXPECT_EQ(game.log.Take("broken"), 1);
+  game.Tap("backButton");
+  Player::WaitForGrid(game);
+}
+
 TEST_F(Profile, RemovingAdsTakesTheButtonAndTheBannerAwayForGood) {
   Launch();
-  ShopService::Instance().Init();
   game.Screenshot("settings");
   Press("stopAdsButton");
   EXPECT_FALSE(game.Find("stopAdsButton"));

@@ -8,8 +8,10 @@
 #include "feedback/music_manager.h"
 #include "feedback/sfx_manager.h"
 #include "feedback/vibration_service.h"
+#include "leagues/popups/rewards/reward_presentation_popup.h"
 #include "navigation/navigation_manager.h"
 #include "platform/core/device.h"
+#include "platform/tasks/carry_on.h"
 #include "ui/dark_mode_manager.h"
 #include "ui/native_back_button_helper.h"
 
@@ -82,7 +84,7 @@ Task<> ProfileMenu::LifeTask(CancellationToken token) {
   do {
     action = co_await actionChannel.value().WaitForFreshValue(token);
     SFXManager::Instance().Play(Sound::BasicButtonClick);
-    co_await HandleAction(action, token);
+    co_await CarryOnAfter(HandleAction(action, token), token);
   } while (action != Action::Back);
 }
 
@@ -91,8 +93,7 @@ Task<> ProfileMenu::HandleAction(Action action, CancellationToken token) {
     case Action::Back:
       co_return NavigationManager::Instance().Back();
     case Action::Reward:
-      co_return co_await NavigationManager::Instance().ShowAndWaitForPopupClosedAsync(
-          PopupEntityId::RewardPresentationPopup, token);
+      co_return co_await RewardPresentationPopup::ShowPopup(token);
     case Action::StopPub:
       co_return HandleBuyStopAds();
     case Action::FAQ:
