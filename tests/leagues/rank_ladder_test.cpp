@@ -56,6 +56,9 @@ TEST_F(RankLadder, PointsAndThresholdsSaturate) {
   RankingPointService::AddRankingPoint(10);
   EXPECT_EQ(game.Preferences().GetInt("RankingPoint"), INT_MAX);
   EXPECT_EQ(ladder.GetNextRank().point, INT_MAX);
+  const std::vector<PointRankConfig> unlocked = ladder.GetAllUnlockedRanks();
+  EXPECT_EQ(unlocked.size(), 10'003u);
+  EXPECT_EQ(unlocked.back(), ladder.GetCurrentRank());
 }
 
 TEST_F(RankLadder, ALadderWithoutAPositiveCycleIsRefused) {

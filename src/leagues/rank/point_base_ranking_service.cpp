@@ -13,6 +13,9 @@
 namespace quillory {
 namespace {
 
+// Beyond any player's reach, while a stored number that is absurd would list millions.
+constexpr int MaxListedCycles = 10'000;
+
 RankingPointConfigList ParseLadder(const std::string& text) {
   const auto list = nlohmann::ordered_json::parse(text).at("orderdRankConfigsList");
   RankingPointConfigList ladder{{}, list.at("RankCyclePoint"), list.at("ClycleHintReward")};
@@ -55,7 +58,8 @@ std::vector<PointRankConfig> PointBaseRankingService::GetAllUnlockedRanks() cons
   if (rungs.empty()) return {};
   std::vector<PointRankConfig> unlocked(rungs.begin(), FirstAbove(rungs, GetCurrentRank().point));
   const int cycles = CyclesCompleted(RankingPointService::RankingPoint());
-  for (int cycle = 0; cycle < cycles; ++cycle) unlocked.push_back(CyclingRank(cycle + 1));
+  for (int cycle = std::max(cycles, MaxListedCycles) - MaxListedCycles; cycle < cycles; ++cycle)
+    unlocked.push_back(CyclingRank(cycle + 1));
   return unlocked;
 }
 

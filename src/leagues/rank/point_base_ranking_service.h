@@ -29,7 +29,7 @@ class PointBaseRankingService {
   PointRankConfig GetNextRank(int point) const;
   PointRankConfig GetCurrentRank() const { return GetRank(RankingPointService::RankingPoint()); }
   PointRankConfig GetNextRank() const { return GetNextRank(RankingPointService::RankingPoint()); }
-  // Lowest first.
+  // Lowest first. Of the rungs past the configured ones, only the highest ten thousand.
   std::vector<PointRankConfig> GetAllUnlockedRanks() const;
 
  private:
