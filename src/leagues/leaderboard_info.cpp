@@ -27,6 +27,10 @@ std::string NextPeriodData::ToString() const {
   return HasValue() ? LogHelper::Fields("TimeToStart", Seconds(TimeToStart()).count()) : "";
 }
 
+int WholeScore(double score) {
+  return static_cast<int>(std::clamp<double>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 Reward Reward::FromJson(std::string_view text) {
   Reward reward;
   if (text.empty()) return reward;

@@ -45,6 +45,9 @@ struct NextPeriodData {
   std::string ToString() const;
 };
 
+// A score of the service as the game shows it.
+int WholeScore(double score);
+
 struct Reward {
   // Hint tokens.
   int c = 0;

@@ -62,7 +62,8 @@ TEST_F(LeaguePopups, TheOwnRowIsPinnedAndRenamesThePlayer) {
   Task<> shown = LeagueRankingPopup::ShowPopup({});
   SaveName("<b>Al-</b>");
   EXPECT_TRUE(game.Shows("1,234,567"));
-  EXPECT_TRUE(game.Shows("<b>Al-</b>"));
+  ASSERT_TRUE(game.FindText("<b>Al-</b>"));
+  EXPECT_EQ(game.FindText("<b>Al-</b>")->property("textFormat").toInt(), Qt::PlainText);
 
   game.Drag(game.Find<RecyclingList>(), {0, -250});
   game.Advance(2s);

@@ -12,7 +12,7 @@ LeagueRewardPopup {
     bannerText: LocalizationReference { id: banner; key: "LeagueReward_Banner" }
     collectButton: collect
     balance: wallet
-    rewardPicture: bulb
+    rewardPicture: reward.picture
 
     PopupFrame {
         id: frame
@@ -27,20 +27,7 @@ LeagueRewardPopup {
 
         Label { width: frame.contentWidth; text: description.text; color: Theme.inkSoft }
 
-        RoundedRectangle {
-            width: frame.contentWidth
-            height: 64
-            radius: Theme.radius
-            color: Theme.goldSoft
-
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.spaceSmall
-
-                Picture { id: bulb; name: "hint"; size: 36 }
-                Label { height: bulb.height; text: hints.text; size: Theme.textTitle; strong: true; color: Theme.goldInk }
-            }
-        }
+        HintRewardStrip { id: reward; width: frame.contentWidth; text: hints.text }
 
         PushButton {
             id: collect

@@ -9,8 +9,6 @@ namespace {
 
 PointRankConfig RungOf(PopupToken token) { return PopupDataManager<PointRankConfig>::Instance().GetData(token); }
 
-int Balance() { return HintCurrencyService::Instance().TokenAmount(); }
-
 }  // namespace
 
 Task<> PointRankPopup::ShowPointRankPopup(PointRankConfig rung, CancellationToken cancellationToken) {
@@ -23,8 +21,7 @@ void PointRankPopup::Loaded(PopupEntityId id, PopupToken token) {
   rankingBadge->SetVisualState(rung);
   description->SetValue(rankingBadge->BadgeName());
   hintRewardText->SetValue(rung.hintReward);
-  flightConfig->nbElems = rung.hintReward;
-  currentHintText->SetValue(Balance());
+  balance->ShowCurrentAmount();
   SFXManager::Instance().Play(Sound::NewRank);
   PopupWithAnimationExposer::Loaded(id, token);
 }
@@ -32,16 +29,11 @@ void PointRankPopup::Loaded(PopupEntityId id, PopupToken token) {
 Task<> PointRankPopup::Lifetime(PopupToken token, CancellationToken cancellationToken) {
   co_await collectButton->OnClickAsync(cancellationToken);
   collectButton->SetInteractable(false);
-  SFXManager::Instance().Play(Sound::HintReward);
-  Pay(RungOf(token));
-  co_await collectAnimation->PlayThenWhenPausedAsync(cancellationToken);
-}
-
-void PointRankPopup::Pay(const PointRankConfig& rung) {
-  const int before = Balance();
+  const PointRankConfig rung = RungOf(token);
+  const int before = BalanceExposer::GetCurrentAmount();
   CurrencyService::Instance().CurrencyTransaction(CurrencyType::Hint, rung.hintReward, CurrencyUpdateReason::RankReward,
                                                   rung.ToString());
-  lerpConfig->SetConfig(before, Balance());
+  co_await balance->Collect(before, rewardPicture, cancellationToken);
 }
 
 }  // namespace quillory

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "economy/popups/balance_exposer.h"
 #include "leagues/rank/badge_exposer.h"
 #include "navigation/popup/popup_exposer.h"
 #include "platform/widgets/button.h"
-#include "ui/clips/count_up_clip.h"
-#include "ui/clips/flying_items_clip.h"
 #include "ui/widgets/localization_reference.h"
 
 namespace quillory {
@@ -17,10 +16,9 @@ class PointRankPopup : public quillory::PopupWithAnimationExposer {
   Q_PROPERTY(quillory::BadgeExposer* rankingBadge MEMBER rankingBadge REQUIRED)
   Q_PROPERTY(quillory::LocalizationReference* description MEMBER description REQUIRED)
   Q_PROPERTY(quillory::LocalizationReference* hintRewardText MEMBER hintRewardText REQUIRED)
-  Q_PROPERTY(quillory::LocalizationReference* currentHintText MEMBER currentHintText REQUIRED)
-  Q_PROPERTY(quillory::ElementLerpConfig* lerpConfig MEMBER lerpConfig REQUIRED)
-  Q_PROPERTY(quillory::PopulateAndTranslateConfig* flightConfig MEMBER flightConfig REQUIRED)
-  Q_PROPERTY(quillory::PlayableAssetData* collectAnimation MEMBER collectAnimation REQUIRED)
+  Q_PROPERTY(quillory::BalanceExposer* balance MEMBER balance REQUIRED)
+  // Where the hints fly from.
+  Q_PROPERTY(QQuickItem* rewardPicture MEMBER rewardPicture REQUIRED)
 
  public:
   // Completes when the popup has closed.
@@ -32,16 +30,12 @@ class PointRankPopup : public quillory::PopupWithAnimationExposer {
   Task<> Lifetime(PopupToken token, CancellationToken cancellationToken) override;
 
  private:
-  void Pay(const PointRankConfig& rung);
-
   Button* collectButton = nullptr;
   BadgeExposer* rankingBadge = nullptr;
   LocalizationReference* description = nullptr;
   LocalizationReference* hintRewardText = nullptr;
-  LocalizationReference* currentHintText = nullptr;
-  ElementLerpConfig* lerpConfig = nullptr;
-  PopulateAndTranslateConfig* flightConfig = nullptr;
-  PlayableAssetData* collectAnimation = nullptr;
+  BalanceExposer* balance = nullptr;
+  QQuickItem* rewardPicture = nullptr;
 };
 
 }  // namespace quillory

@@ -1,7 +1,5 @@
 #include "play/end/end_game_league_block.h"
 
-#include <limits>
-
 #include "common/config_value_service.h"
 #include "common/saturating.h"
 #include "leaderboard/leaderboard_wrapper.h"
@@ -16,10 +14,6 @@ namespace {
 constexpr Seconds SpinnerInterval = 0.3s;
 // What the first rank of a period is compared with.
 constexpr int UnrankedPlace = 100;
-
-int WholeScore(double score) {
-  return static_cast<int>(std::clamp<double>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 

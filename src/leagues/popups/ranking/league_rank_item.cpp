@@ -8,13 +8,12 @@
 namespace quillory {
 
 LeagueRankItemModel LeagueRankItemModel::From(const RankedMember& member) {
-  using Limits = std::numeric_limits<int>;
   std::string name = member.displayName;
   std::erase(name, '-');
   return {.userId = member.userId,
           .isActualUser = member.userId == LeagueManager::Instance().LeagueUserId(),
           .rank = member.rank,
-          .score = static_cast<int>(std::clamp<double>(member.score, Limits::min(), Limits::max())),
+          .score = WholeScore(member.score),
           .displayName = name,
           .reward = Reward::FromJson(member.reward.value_or(""))};
 }
