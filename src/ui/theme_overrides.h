@@ -18,20 +18,7 @@ class ThemeOverrides : public QObject {
   Q_PROPERTY(QVariantList colors MEMBER colors NOTIFY changed)
 
  public:
-  enum Role {
-    GridBackground,
-    KeyboardBackground,
-    Clue,
-    ClueSelected,
-    ClueText,
-    Square,
-    SquareSelected,
-    SquareInWord,
-    SquareWrong,
-    SquareBlack,
-    SquareSolved,
-    LetterText,
-  };
+  enum Role { GridBackground, KeyboardBackground };
   Q_ENUM(Role)
 
   static ThemeOverrides& Instance() {

@@ -206,37 +206,20 @@ TEST(DebugOptions, WithoutASceneOrAGridMembersAreNeutralAndDoNothing) {
   EXPECT_EQ(Member("NextRank point").Read(), "Not loaded");
 }
 
-TEST(DebugOptions, CaptureColoursReachTheGridAndATextThatIsNoColourChangesNothing) {
+TEST(DebugOptions, EachGreenScreenButtonPaintsItsOwnBackground) {
   Driver game;
   Player::LaunchAtLevel(game, Level);
-  const auto isOnScreen = [&](QColor color) {
-    game.Step();
-    const QImage picture = game.Grab().convertToFormat(QImage::Format_RGB32);
-    const std::span pixels(reinterpret_cast<const QRgb*>(picture.constBits()), picture.width() * picture.height());
-    // The renderer may round a channel the other way.
-    return std::ranges::any_of(pixels, [&](QRgb pixel) {
-      return std::max({std::abs(qRed(pixel) - color.red()), std::abs(qGreen(pixel) - color.green()),
-                       std::abs(qBlue(pixel) - color.blue())}) <= 1;
-    });
+  const auto behind = [&](const QQuickItem* item) {
+    return game.Grab().pixelColor(item->mapToScene({1, 1}).toPoint());
   };
-  for (const auto& [label, text, color] : {std::tuple{"Def Bck Selected Color", "#102030", "#102030"},
-                                           {"Def Bck Not Selected Color", "#f0a", "#ff00aa"},
-                                           {"Letter Bck Not Selected Color", "#123f", "#112233"},
-                                           {"Letter Bck Selected Color", "#405060ff", "#405060"},
-                                           {"Letter Bck Word Selected Color", "teal", "#008080"},
-                                           {"Letter Bck Word Selected Color", "#111222333", "#008080"},
-                                           {"Letter Bck Word Selected Color", "no colour", "#008080"}}) {
-    Member(label).Operate(text);
-    Member("1- Load Grid Element").Operate();
-    Member("2- Update Colors Element").Operate();
-    EXPECT_TRUE(isOnScreen(color)) << text;
-  }
+  const QQuickItem* grid = game.Find<GridScrollViewExposer>();
+  const QQuickItem* keyboard = game.Find<Keyboard>();
 
   Member("Grid GreenBackground").Operate();
-  EXPECT_TRUE(isOnScreen(Qt::green));
+  EXPECT_EQ(behind(grid), QColor(Qt::green));
+  EXPECT_NE(behind(keyboard), QColor(Qt::green));
   Member("Keyboard GreenBackground").Operate();
-  game.Step();
-  game.Screenshot("debug-capture-colours");
+  EXPECT_EQ(behind(keyboard), QColor(Qt::green));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ DefinitionExposer {
             height: 2 * clue.height
             scale: 0.5
             size: Math.max(1, Math.min(clue.width / 2, 8 + clue.width / 3.6))
-            color: clue.selected ? Theme.clueSelectedInk : Theme.clueInk
+            color: clue.selected ? Theme.inkOnFill : Theme.ink
             font.family: Theme.clueFontFamily
             font.weight: Font.Normal
             fontSizeMode: Text.Fit

@@ -44,10 +44,10 @@ LetterExposer {
         text: root.letter
         size: Math.max(1, root.height * 0.56)
         strong: true
-        color: root.selected ? Theme.letterSelectedInk
-            : root.solved > 0 ? Theme.letterSolvedInk
-            : root.visualState === LetterExposer.Wrong ? Theme.letterWrongInk
-            : Theme.letterInk
+        color: root.selected ? Theme.inkOnGold
+            : root.solved > 0 ? Theme.successInk
+            : root.visualState === LetterExposer.Wrong ? Theme.dangerInk
+            : Theme.ink
     }
 
     Repeater {

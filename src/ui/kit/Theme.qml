@@ -38,20 +38,14 @@ QtObject {
     readonly property color gridBackground: overrides[ThemeOverrides.GridBackground] ?? "transparent"
     readonly property color gridLine: dark ? "#4b4878" : "#cfc4ab"
     readonly property color gridBorder: dark ? "#4b4878" : "#232043"
-    readonly property color square: overrides[ThemeOverrides.Square] ?? (dark ? "#2e2c52" : "#ffffff")
-    readonly property color squareInWord: overrides[ThemeOverrides.SquareInWord] ?? (dark ? "#2f4b94" : "#cfe1ff")
-    readonly property color squareSelected: overrides[ThemeOverrides.SquareSelected] ?? "#ffd15c"
-    readonly property color squareSolved: overrides[ThemeOverrides.SquareSolved] ?? (dark ? "#21503f" : "#d9f2dc")
-    readonly property color squareWrong: overrides[ThemeOverrides.SquareWrong] ?? (dark ? "#6b2a3c" : "#ffd3cf")
-    readonly property color squareBlack: overrides[ThemeOverrides.SquareBlack] ?? (dark ? "#0d0c1b" : "#232043")
-    readonly property color letterInk: overrides[ThemeOverrides.LetterText] ?? ink
-    readonly property color letterSelectedInk: overrides[ThemeOverrides.LetterText] ?? inkOnGold
-    readonly property color letterSolvedInk: overrides[ThemeOverrides.LetterText] ?? successInk
-    readonly property color letterWrongInk: overrides[ThemeOverrides.LetterText] ?? dangerInk
-    readonly property color clue: overrides[ThemeOverrides.Clue] ?? (dark ? "#1b1a33" : "#f3ead6")
-    readonly property color clueSelected: overrides[ThemeOverrides.ClueSelected] ?? accentFill
-    readonly property color clueInk: overrides[ThemeOverrides.ClueText] ?? ink
-    readonly property color clueSelectedInk: overrides[ThemeOverrides.ClueText] ?? inkOnFill
+    readonly property color square: dark ? "#2e2c52" : "#ffffff"
+    readonly property color squareInWord: dark ? "#2f4b94" : "#cfe1ff"
+    readonly property color squareSelected: "#ffd15c"
+    readonly property color squareSolved: dark ? "#21503f" : "#d9f2dc"
+    readonly property color squareWrong: dark ? "#6b2a3c" : "#ffd3cf"
+    readonly property color squareBlack: dark ? "#0d0c1b" : "#232043"
+    readonly property color clue: dark ? "#1b1a33" : "#f3ead6"
+    readonly property color clueSelected: accentFill
     readonly property color keyboard: overrides[ThemeOverrides.KeyboardBackground] ?? (dark ? "#100f20" : "#ece3cf")
     readonly property color key: dark ? "#35335c" : "#ffffff"
     readonly property color keyEdge: dark ? "#07060f" : "#cfc4ab"

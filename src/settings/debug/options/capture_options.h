@@ -3,7 +3,6 @@
 #include <map>
 
 #include "settings/debug/debug_member.h"
-#include "ui/theme_overrides.h"
 
 // For recording videos of the game.
 namespace quillory {
@@ -24,13 +23,12 @@ struct DebugCaptureGreenBackgroundOptions {
   static DebugMembers Members();
 };
 
+// The released game hands this group no squares to recolour, so its buttons do nothing.
 struct DebugCaptureColorOptions {
   static constexpr auto CategoryName = "ZZ- Aquise ColorChange";
   DebugMembers Members();
-  // A text that is no colour leaves its colour as it is.
-  void UpdateColors() const;
 
-  std::map<ThemeOverrides::Role, std::string> colorTexts;
+  std::map<std::string, std::string> colorTexts;
 };
 
 }  // namespace quillory
