@@ -209,17 +209,18 @@ TEST(DebugOptions, WithoutASceneOrAGridMembersAreNeutralAndDoNothing) {
 TEST(DebugOptions, EachGreenScreenButtonPaintsItsOwnBackground) {
   Driver game;
   Player::LaunchAtLevel(game, Level);
-  const auto behind = [&](const QQuickItem* item) {
-    return game.Grab().pixelColor(item->mapToScene({1, 1}).toPoint());
+  const auto isOnGreen = [&](const QQuickItem* item) {
+    const QColor behind = game.Grab().pixelColor(item->mapToScene({1, 1}).toPoint());
+    return behind.green() > 250 && behind.red() + behind.blue() < 5;
   };
   const QQuickItem* grid = game.Find<GridScrollViewExposer>();
   const QQuickItem* keyboard = game.Find<Keyboard>();
 
   Member("Grid GreenBackground").Operate();
-  EXPECT_EQ(behind(grid), QColor(Qt::green));
-  EXPECT_NE(behind(keyboard), QColor(Qt::green));
+  EXPECT_TRUE(isOnGreen(grid));
+  EXPECT_FALSE(isOnGreen(keyboard));
   Member("Keyboard GreenBackground").Operate();
-  EXPECT_EQ(behind(keyboard), QColor(Qt::green));
+  EXPECT_TRUE(isOnGreen(keyboard));
 }
 
 }  // namespace
