@@ -53,12 +53,12 @@ TEST(Tasks, ATaskThatClosesItsOwnScopeEndsAtItsNextWait) {
   scope.Spawn([&, name = std::string(40, 'x')]() -> Task<> {
     co_await NextFrame();
     scope.Close();
-    notes.push_back("closed");
-    co_await Ready(1);
     notes.push_back(name);
+    co_await Ready(1);
+    notes.push_back("went on");
   });
   game.Step(3);
-  EXPECT_THAT(notes, ElementsAre("closed"));
+  EXPECT_THAT(notes, ElementsAre(std::string(40, 'x')));
 }
 
 TEST(Tasks, AForgottenTaskLogsItsFailure) {
@@ -80,6 +80,18 @@ TEST(Tasks, ARaceDropsItsLosersEvenOneThatCausedTheWin) {
   };
   EXPECT_EQ(game.Await(FirstOf(On(Watched(ringer(), &notes), 1), On(Next(bell, {}), 2))), 2);
   game.Step(2);
+  EXPECT_THAT(notes, ElementsAre("left"));
+}
+
+TEST(Tasks, ADroppedRaceIsNotResumedByARacerThatEndsAsTheOthersGo) {
+  Notes notes;
+  Event<> bell;
+  const auto ringer = [&]() -> Task<> {
+    const ScopeGuard ring([&] { bell.Invoke(); });
+    co_await Never({});
+  };
+  std::optional race = Watched(FirstOf(ringer(), Next(bell, {})), &notes);
+  race.reset();
   EXPECT_THAT(notes, ElementsAre("left"));
 }
 

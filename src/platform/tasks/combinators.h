@@ -16,11 +16,12 @@ struct AnyAwaiter {
   std::vector<Task<T>>& tasks;
 
   bool await_ready() const { return std::ranges::any_of(tasks, &Task<T>::IsCompleted); }
-  void await_suspend(std::coroutine_handle<> awaiter) const {
+  // A dropped race withdraws through this too, so that a racer which ends while the others go cannot resume it.
+  void ContinueWith(std::coroutine_handle<> awaiter) const {
     for (auto& task : tasks) task.ContinueWith(awaiter);
   }
+  void await_suspend(std::coroutine_handle<> awaiter) const { ContinueWith(awaiter); }
   std::size_t await_resume() const {
-    await_suspend({});
     return static_cast<std::size_t>(std::ranges::find_if(tasks, &Task<T>::IsCompleted) - tasks.begin());
   }
 };

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -61,6 +62,7 @@ struct PromiseBase {
 
   std::coroutine_handle<> continuation;
   std::exception_ptr failure;
+  std::shared_ptr<void> held;
   bool running = true;
   bool dropped = false;
 };
@@ -120,6 +122,11 @@ class [[nodiscard]] Task {
   // Names the coroutine to resume at the completion; an empty handle withdraws it.
   void ContinueWith(std::coroutine_handle<> awaiter) {
     if (handle) handle.promise().continuation = awaiter;
+  }
+
+  // Keeps an object alive as long as the coroutine, which outlives this task when it is dropped while it runs.
+  void Hold(std::shared_ptr<void> object) {
+    if (handle) handle.promise().held = std::move(object);
   }
 
   bool await_ready() const { return IsCompleted(); }

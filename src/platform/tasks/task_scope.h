@@ -33,7 +33,11 @@ class TaskScope {
   // Starts a coroutine lambda and keeps its closure alive as long as it runs.
   template <std::invocable Body>
   void Spawn(Body body) {
-    Spawn([](Body kept) -> Task<> { co_await kept(); }(std::move(body)));
+    Spawn([](std::shared_ptr<Body> closure) -> Task<> {
+      auto task = (*closure)();
+      task.Hold(closure);
+      co_await task;
+    }(std::make_shared<Body>(std::move(body))));
   }
 
   // Ends the subscription with the scope.
