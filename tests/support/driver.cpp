@@ -33,8 +33,8 @@ class Driver::Animations : public QAnimationDriver {
   }
 
   qint64 elapsed() const override { return std::chrono::duration_cast<std::chrono::milliseconds>(time).count(); }
-  void Step() {
-    time += FrameTime;
+  void Step(TimeSpan length) {
+    time += length;
     advance();
   }
 
@@ -92,16 +92,25 @@ void Driver::UseSettings(const std::string& json) {
 
 void Driver::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
-    AwaitOutsideWork();
-    clock->Advance(FrameTime);
-    if (!process->IsPaused()) process->Frames().Tick();
-    animations->Step();
+    RunFrame(FrameTime);
     if (stage) {
       QEvent update(QEvent::UpdateRequest);
       QCoreApplication::sendEvent(&stage->Window(), &update);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+void Driver::StepUnpainted(TimeSpan length) {
+  RunFrame(length);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::RunFrame(TimeSpan length) {
+  AwaitOutsideWork();
+  clock->Advance(length);
+  if (!process->IsPaused()) process->Frames().Tick();
+  animations->Step(length);
 }
 
 // The server must also have noticed every stalled request that its client gave up.

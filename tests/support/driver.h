@@ -49,6 +49,8 @@ class Driver {
 
   // Time. Each frame first waits for the requests and worker jobs under way, so that no time-out fires early.
   void Step(int frames = 1);
+  // One frame of any length, at a fraction of the cost. Rows and columns settle only in a painted one.
+  void StepUnpainted(TimeSpan length);
   void Advance(Seconds time);
   // False when the condition did not come true within the limit.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Seconds limit = 10s);
@@ -107,6 +109,7 @@ class Driver {
   static QQuickItem* Required(QQuickItem* item, const char* what);
   std::filesystem::path Folder() const { return folder.path().toStdString(); }
   void OpenWindow(Stage::SceneFactory makeScene, QSize windowSize);
+  void RunFrame(TimeSpan length);
   bool IsOutsideWorkSettled() const;
   void AwaitOutsideWork();
   QQuickItem* CreateItem(const std::string& qml);

@@ -8,6 +8,10 @@ void WebScript::Answer(std::string prefix, HttpResponse response, int times) {
   Add({std::move(prefix), Action::Answer, times, std::move(response)});
 }
 
+void WebScript::Garble(std::string prefix, BodyChange change) {
+  Add({.prefix = std::move(prefix), .change = std::make_shared<BodyChange>(std::move(change))});
+}
+
 void WebScript::Add(Rule rule) {
   const std::scoped_lock lock(mutex);
   rules.insert(rules.begin(), std::move(rule));
@@ -45,6 +49,8 @@ std::optional<HttpResponse> WebScript::Play(const ServedRequest& request, Served
   if (rule.action == Action::Stall && !AwaitRelease(request, connection)) return std::nullopt;
   HttpResponse response = service();
   if (rule.action == Action::LoseReply) return std::nullopt;
+  const std::scoped_lock lock(mutex);
+  if (rule.change) response.body = (*rule.change)(response.body);
   return response;
 }
 

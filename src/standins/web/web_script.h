@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@ namespace quillory {
 // requests whose path starts with its prefix; of several that match, the newest holds. Any thread may use it.
 class WebScript {
  public:
+  using BodyChange = std::function<std::string(const std::string&)>;
+
   static constexpr int Always = std::numeric_limits<int>::max();
 
   // These three keep the request from its service.
@@ -22,6 +26,8 @@ class WebScript {
   void CutConnection(std::string prefix, int times = Always) { Add({std::move(prefix), Action::Cut, times}); }
   // The service does its work, but the client never hears of it.
   void LoseReply(std::string prefix, int times = Always) { Add({std::move(prefix), Action::LoseReply, times}); }
+  // The service does its work, and the client gets what `change` makes of the reply's body. Calls never overlap.
+  void Garble(std::string prefix, BodyChange change);
   // Holds the request until its client gives up, or until `Restore` passes it on to its service.
   void Stall(std::string prefix, int times = Always) { Add({std::move(prefix), Action::Stall, times}); }
   // Ends the rules and the stalls at and below the prefix.
@@ -45,6 +51,7 @@ class WebScript {
     Action action = Action::Serve;
     int times = Always;
     HttpResponse response{};
+    std::shared_ptr<BodyChange> change{};
   };
 
   void Add(Rule rule);
