@@ -45,7 +45,7 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysLeavesAWayBackToTheGrid) {
 
 INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
                          testing::Values(Start{"AFreshInstall", 0}, Start{"TheFirstOffers", 8}, Start{"TheLeague", 20},
-                                         Start{"TheLastGrid", 109}),
+                                         Start{"TheLastGrid", 109}, Start{"TheDebugPanel", 21, R"({"debugPanel": true})"}),
                          testing::PrintToStringParamName());
 
 }  // namespace

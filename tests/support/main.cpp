@@ -3,6 +3,8 @@
 #include <csignal>
 
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTest>
 
 #include "platform/core/log.h"
 #include "platform/widgets/icon_provider.h"
@@ -11,6 +13,15 @@
 extern "C" const char* __tsan_default_suppressions() {
   return "called_from_lib:libQt6Core.so\ncalled_from_lib:libQt6Network.so\n"
          "called_from_lib:libQt6Qml.so\ncalled_from_lib:libglib-2.0.so\n";
+}
+
+// Qt's software renderer frees the textures of a closed window in the next frame of any other. Without one,
+// LeakSanitizer would report them.
+static void FreeLastTextures() {
+  QQuickWindow window;
+  window.show();
+  window.releaseResources();
+  if (QTest::qWaitForWindowExposed(&window)) window.grabWindow();
 }
 
 int main(int argc, char** argv) {
@@ -30,5 +41,7 @@ int main(int argc, char** argv) {
   const QGuiApplication application(argc, argv);
   quillory::Log::CaptureQtMessages();
   quillory::LoadFonts();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  FreeLastTextures();
+  return result;
 }
