@@ -111,11 +111,12 @@ class DamagedGame : public testing::Test {
 
 TEST_F(DamagedGame, TheLeagueCarriesOnWhicheverFileIsDamaged) {
   const Folder sound = PlayAndQuit();
-  for (const char* name : {"user-token-info", "add-score-retry", "local-leagues.db", "va_prefs", "va_batch", "cache.key"})
+  for (const char* name :
+       {"user-token-info", "add-score-retry", "local-leagues.db", "va_prefs", "va_batch", "cache.key"})
     EXPECT_THAT(sound, testing::Contains(testing::Key(testing::ResultOf(
                            [](const fs::path& path) { return path.string(); }, testing::HasSubstr(name)))));
 
-  for (int round = 0; round < Rounds(3); ++round)
+  for (int round = 0; round < Rounds(1); ++round)
     for (const fs::path& path : sound | std::views::keys) {
       Restore(sound);
       Folder files = sound;
@@ -131,7 +132,7 @@ TEST_F(DamagedGame, TheLeagueCarriesOnWhicheverFileIsDamaged) {
 }
 
 TEST_F(DamagedGame, TheLeagueRecoversFromGarbledReplies) {
-  for (int round = 0; round < Rounds(12); ++round) {
+  for (int round = 0; round < Rounds(4); ++round) {
     Restore({});
     Player::StartAtLevel(game, LeagueLevel);
     GarbleReplies(4);

@@ -98,7 +98,7 @@ TEST_F(DamagedRecord, ACeilingFileGivesATableThatCanBeUsedAndWrittenAgain) {
   }
 }
 
-TEST_F(DamagedRecord, ADeviceListGivesAKnownCategory) {
+TEST_F(DamagedRecord, ADeviceListNeverExcludesADeviceThatItDoesNotName) {
   using enum DeviceCapability::Category;
   const std::string model = DeviceCapability::DeviceModel();
   const std::int32_t hash = DeviceCapability::Hash(model);
@@ -108,8 +108,9 @@ TEST_F(DamagedRecord, ADeviceListGivesAKnownCategory) {
   for (int round = 0; round < Rounds(60); ++round) {
     game.Preferences().DeleteAll();
     game.RestartProcess();
-    Assets::Instance().Override(DeviceCapability::FileName, Damaged("other!" + entry, dice));
-    ASSERT_THAT(game.Await(DeviceCapability::GetDeviceCategory()), testing::AnyOf(NoBanner, Other, Excluded));
+    const std::string list = Damaged("other!" + entry, dice);
+    Assets::Instance().Override(DeviceCapability::FileName, list);
+    ASSERT_TRUE(game.Await(DeviceCapability::GetDeviceCategory()) != Excluded || list.contains(entry));
   }
 }
 

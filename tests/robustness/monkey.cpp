@@ -12,7 +12,7 @@ constexpr int Patience = 300;
 
 constexpr std::array WaysOut{"closeAd",        "closeButton",   "okButton",        "rejectButton",
                              "continueButton", "collectButton", "nextLevelButton", "playButton",
-                             "shopBackButton", "backButton",    "debugClose"};
+                             "shopBackButton", "backButton",    "debugClose",      "validateButton"};
 
 template <class T>
 T* Around(QQuickItem* item) {
@@ -41,19 +41,19 @@ void Monkey::Play(int inputs) {
   for (int input = 0; input < inputs; ++input) {
     Act();
     // While the grid is out of reach, it is mostly time that moves things on.
-    if (dice.OneIn(InReach().squares.empty() ? 4 : 12)) Wait(dice.Between(1, 3));
+    if (dice.OneIn(InReach().squares.empty() ? 6 : 25)) Wait(dice.Between(1, 3));
   }
 }
 
 void Monkey::Act() {
   const int roll = dice.Below(100);
   const Reach& now = InReach();
-  if (roll < 3) return Gesture();
+  if (roll < 2) return Gesture();
   if (roll < 8) return PressKey();
   if (roll < 18) return game.TapAt(AnyPoint()), reach.reset();
-  if (roll < 21 || now.squares.empty()) return TapAnyOf(now.buttons);
-  if (roll < 50) return TapAnyOf(now.squares);
-  if (roll < 56) return TapAnyOf(now.letterKeys);
+  if (roll < 20 || now.squares.empty()) return TapAnyOf(now.buttons);
+  if (roll < 58) return TapAnyOf(now.squares);
+  if (roll < 62) return TapAnyOf(now.letterKeys);
   WorkOnGrid();
 }
 
@@ -104,7 +104,8 @@ void Monkey::PressKey() {
   else if (dice.OneIn(2))
     game.TypeText(dice.Pick({"a", "Zoé", "7", " ", "<b>", "ß", "%1{}"}));
   else
-    game.PressKey(dice.Pick({Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right, Qt::Key_F12}));
+    game.PressKey(
+        dice.Pick({Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right, Qt::Key_F12}));
   reach.reset();
 }
 
@@ -113,7 +114,7 @@ void Monkey::Wait(int frames) {
   const std::size_t controls = InReach().buttons.size();
   for (int frame = 0; frame < frames; ++frame) game.StepUnpainted(dice.Pick({16ms, 100ms, 300ms}));
   reach.reset();
-  if (InReach().buttons.size() == controls && !dice.OneIn(30)) return;
+  if (InReach().buttons.size() == controls && !dice.OneIn(50)) return;
   game.Step();
   reach.reset();
 }
@@ -137,6 +138,11 @@ bool Monkey::WorkOnGrid() {
 
 void Monkey::TapWayOut() {
   const Reach& now = InReach();
+  // The league insists on a name.
+  if (const auto* save = qobject_cast<Button*>(now.Named("validateButton")); save && !save->IsInteractable()) {
+    Tap(now.Named("nameField"));
+    return game.TypeText("Ada");
+  }
   for (QQuickItem* button : now.buttons)
     if (std::ranges::count(WaysOut, button->objectName()) > 0 && !dice.OneIn(8)) return Tap(button);
   TapAnyOf(now.squares.empty() ? now.buttons : now.squares);

@@ -29,7 +29,8 @@ bool Collect(QQuickItem& item, Reach& reach) {
   // In the order of painting: by depth, and among equals as they are.
   for (auto child = children.begin(); child != children.end(); ++child)
     if (child != children.begin() && (*child)->z() < child[-1]->z())
-      std::rotate(std::ranges::upper_bound(children.begin(), child, (*child)->z(), {}, &QQuickItem::z), child, child + 1);
+      std::rotate(std::ranges::upper_bound(children.begin(), child, (*child)->z(), {}, &QQuickItem::z), child,
+                  child + 1);
   for (auto child = children.crbegin(); child != children.crend(); ++child)
     if (!Collect(**child, reach)) return false;
   const bool isControl = qobject_cast<Button*>(&item) || item.flags().testFlag(QQuickItem::ItemAcceptsInputMethod);

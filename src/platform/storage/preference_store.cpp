@@ -11,7 +11,8 @@
 namespace quillory {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The ordered kind copies its members by recursion as it grows, so a deeply nested file would overflow the stack.
+using Json = nlohmann::json;
 
 bool FitsInt(const Json& value) {
   return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&

@@ -14,6 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Only damage nests deeper, and a value is copied by recursion, which could overflow the stack.
+constexpr int MaximumDepth = 8;
 constexpr std::string_view SaveKey = "InGameSave";
 constexpr int LastLetterCode = 0xD7FF;  // Surrogates follow, and they are no letters.
 
@@ -93,7 +95,7 @@ std::optional<InGameSaveData> InGameSaveService::Load() {
   const std::string text = PreferenceStore::Instance().GetString(SaveKey);
   if (text.empty()) return std::nullopt;
   try {
-    return ReadSave(Json::parse(text));
+    return ReadSave(Json::parse(text, [](int depth, auto, const auto&) { return depth <= MaximumDepth; }));
   } catch (const std::exception& error) {
     Log::Error("The in-game save cannot be read: {}", error.what());
     return std::nullopt;
