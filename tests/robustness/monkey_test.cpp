@@ -10,8 +10,9 @@ namespace {
 constexpr int InputsPerDisturbance = 50;
 constexpr int InputsPerCheck = 500;
 
-// What the game rightly logs when a service fails it, and when it restarts just after a grid's last letter.
-constexpr std::array ExpectedErrors{"[COMMON_NET_HTTP]", "[Tarvex] - Upload failed", "Grid completed at Start"};
+// What the game rightly logs when a service fails or refuses it, and when it restarts just after a grid's last letter.
+constexpr std::array ExpectedErrors{"[COMMON_NET_HTTP]", "), InnerException: ", "[Tarvex] - Upload failed",
+                                    "Grid completed at Start"};
 
 struct Start {
   const char* name;
