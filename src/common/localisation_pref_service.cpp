@@ -26,10 +26,13 @@ std::string GetCurrentPrefLanguageCode() {
 
 void SetPrefToCurrentLanguage() { SetPrefToLanguage(Localization::Instance().SelectedLocaleCode()); }
 
+void LogUnavailableLanguage(const std::string& code) {
+  Log::Exception("Trying to set language to {} but it is not available available languages are {}", code,
+                 DescribeAvailableLocales());
+}
+
 void SetPrefToLanguage(const std::string& code) {
-  if (!CheckLocalCodeValid(code))
-    Log::Exception("Trying to set language to {} but it is not available available languages are {}", code,
-                   DescribeAvailableLocales());
+  if (!CheckLocalCodeValid(code)) LogUnavailableLanguage(code);
   PreferenceStore::Instance().SetString(LocaleKey, code);
   PreferenceStore::Instance().Save();
 }

@@ -78,7 +78,12 @@ Task<std::optional<ResultPeriodData>> GainRewardsLeft(std::string userId, GetUse
 
   const auto result = co_await Answer(service.GetLastPeriodResultAsync(newest, token), token);
   if (result.IsOk()) co_return ResultOf(userId, newest, result.Value());
-  if (result.Error().error == GenericError::InnerException) Log::Exception(result.Error().innerException);
+  const auto& error = result.Error();
+  if (error.error != GenericError::InnerException) co_return std::nullopt;
+  if (error.innerException)
+    Log::Exception(error.innerException);
+  else
+    Log::Exception("Unknown Period Result error {}", std::to_underlying(error.error));
   co_return std::nullopt;
 }
 

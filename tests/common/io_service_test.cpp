@@ -37,11 +37,15 @@ TEST(IoService, AGeneratedKeyIsPrivateAndKeptAndADamagedOneIsSetAside) {
   game.RestartProcess();
   EXPECT_EQ(Read(), "token");
 
-  Files::WriteAtomically(GetPath("cache.key"), "AAAA");
-  game.RestartProcess();
-  EXPECT_NE(Read("file", {.logException = false}), "token");
-  EXPECT_EQ(game.log.Take("set aside"), 1);
-  EXPECT_EQ(Files::Read(GetPath("cache.key.unreadable")), "AAAA");
+  // A key damaged twice keeps both damaged copies.
+  for (const std::string damaged : {"AAAA", "BBBB"}) {
+    Files::WriteAtomically(GetPath("cache.key"), damaged);
+    game.RestartProcess();
+    EXPECT_NE(Read("file", {.logException = false}), "token");
+    EXPECT_EQ(game.log.Take("is unreadable"), 1);
+  }
+  EXPECT_EQ(Files::Read(GetPath("cache.key.unreadable-1")), "AAAA");
+  EXPECT_EQ(Files::Read(GetPath("cache.key.unreadable-2")), "BBBB");
 }
 
 TEST(IoService, AFailedWriteLeavesTheOldContentWhole) {

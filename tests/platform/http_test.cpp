@@ -13,11 +13,11 @@ namespace {
 
 using namespace testing;
 
-QSslConfiguration SelfSignedForLocalhost() {
+QSslConfiguration SelfSignedForLoopback() {
   const std::shared_ptr<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::shared_ptr<X509> certificate(X509_new(), X509_free);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -112,9 +112,9 @@ TEST_F(Http, UnsafeRequestsAreRefusedBeforeAnyTransfer) {
 
 TEST_F(Http, AnUntrustedCertificateIsRefused) {
   QSslServer impostor;
-  impostor.setSslConfiguration(SelfSignedForLocalhost());
+  impostor.setSslConfiguration(SelfSignedForLoopback());
   ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
-  const HttpRequest request{.url = fmt::format("https://localhost:{}/", impostor.serverPort())};
+  const HttpRequest request{.url = fmt::format("https://127.0.0.1:{}/", impostor.serverPort())};
   EXPECT_THAT(FailureOf(HttpClient::Instance().Send(request)).what(), HasSubstr("self-signed"));
 }
 

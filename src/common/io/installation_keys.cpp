@@ -25,8 +25,7 @@ std::optional<std::string> ReadKey(const fs::path& file, std::size_t size) {
     if (key.size() != size) throw std::runtime_error("The key has the wrong length");
     return key;
   } catch (const std::exception& error) {
-    Log::Error("{} is unreadable and is set aside: {}", file.string(), error.what());
-    fs::rename(file, fs::path(file) += ".unreadable");
+    Files::SetAside(file, error.what());
     return std::nullopt;
   }
 }

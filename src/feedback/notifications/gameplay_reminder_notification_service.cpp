@@ -41,8 +41,10 @@ void GameplayReminderNotificationService::CancelNotification() {
 }
 
 void GameplayReminderNotificationService::TrySchedule() {
-  if (!GridProvider::Instance().HasGrid()) return Log::Warning("Try skedul notification with Grid id is null");
-  const GridData& grid = GridProvider::Instance().Grid();
+  const GridProvider& provider = GridProvider::Instance();
+  if (!provider.HasGrid() || provider.Grid().GridId().empty())
+    return Log::Warning("Try skedul notification with Grid id is null");
+  const GridData& grid = provider.Grid();
   if (grid.IsCompleted()) return Log::Warning("Try to schedule a notification with grid completed");
 
   const auto next = grid.GetFirstNoFiledLetterFromWordThenModifiableLetterFromWords();

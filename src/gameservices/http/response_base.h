@@ -41,8 +41,10 @@ JsonReader Open(const HttpResponseContext& response);
 
 }  // namespace ResponseBase
 
-// One whole call of a game service: sends the request, opens the envelope and reads the record.
+// One whole call of a game service: sends the request, opens the envelope and reads the record. The client that calls
+// it owns the HTTP service, which therefore outlives the call.
 template <class Reply>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<Reply> CallServiceAsync(IHttpService& httpService, HttpRequestContext request, CancellationToken token) {
   const HttpResponseContext response = co_await httpService.SendAsync(std::move(request), token);
   co_return ResponseBase::Open(response).As<Reply>();

@@ -5,7 +5,7 @@
 #include <string>
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the audio library's own name for it
 
 namespace quillory {
 

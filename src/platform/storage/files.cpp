@@ -31,7 +31,8 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
   const auto size = static_cast<qint64>(content.size());
   // The flush is explicit because `commit` overlooks a full disk.
   if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-      file.write(content.data(), size) != size || !file.flush() || !file.commit())
+      file.write(content.data(), size) != size ||  // NOLINT(bugprone-suspicious-stringview-data-usage): sized
+      !file.flush() || !file.commit())
     Fail("cannot write", path);
 }
 

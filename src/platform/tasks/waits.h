@@ -55,11 +55,14 @@ class EventAwaiter {
   Subscription onCancelled;
 };
 
-// Completes at the next raising of the event, with its argument if it has one.
+// Completes at the next raising of the event, with its argument if it has one. The event belongs to the owner of the
+// token, which cancels it before the event goes, so it is the one argument that may be a reference.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 inline Task<> Next(Event<>& event, CancellationToken token) { co_await EventAwaiter(event, std::move(token)); }
 
 template <class T>
-Task<T> Next(Event<T>& event, CancellationToken token) {
+Task<T> Next(Event<T>& event,
+             CancellationToken token) {  // NOLINT(cppcoreguidelines-avoid-reference-coroutine-parameters)
   std::optional<T> value;
   co_await EventAwaiter<T>(event, std::move(token), [&value](const T& raised) {
     value = raised;

@@ -75,9 +75,12 @@ bool GameplayMenu::ShouldShowFirstLevelTuto() const {
 
 // The messages and a restricted action loop run side by side until the first word is solved.
 Task<> GameplayMenu::HandleFirstLevelTuto(CancellationToken token) {
-  const auto active = RaiseFlag(firstWordTutoActive);
-  tasks.Spawn(FirstWordTutorial(token));
-  co_await FirstLevelTutorialLoop(token);
+  {
+    const auto active = RaiseFlag(firstWordTutoActive);
+    tasks.Spawn(FirstWordTutorial(token));
+    co_await FirstLevelTutorialLoop(token);
+  }
+  gridScrollView->SetZoomAndScrollEnable(true);
 }
 
 Task<> GameplayMenu::FirstWordTutorial(CancellationToken token) {

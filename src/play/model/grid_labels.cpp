@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "common/config_value_service.h"
 #include "platform/core/log.h"
 
 namespace quillory {
@@ -24,7 +25,19 @@ int GridDifficultyTypeExtension::GetStarsFromDifficulty(GridDifficultyType diffi
 }
 
 std::optional<int> GridDifficultyTypeExtension::GetCostForDifficulty(GridDifficultyType difficulty) {
-  if (IsKnown(difficulty) && difficulty != GridDifficultyType::Tuto) return 1;
+  using namespace ConfigValueService;
+  switch (difficulty) {
+    case GridDifficultyType::Easy:
+      return GridEasyCost;
+    case GridDifficultyType::Normal:
+      return GridNormalCost;
+    case GridDifficultyType::Medium:
+      return GridMediumCost;
+    case GridDifficultyType::Hard:
+      return GridHardlCost;
+    default:
+      break;
+  }
   Log::Exception("Invalid difficulty type for cost {}",
                  IsKnown(difficulty) ? "Tuto" : fmt::to_string(std::to_underlying(difficulty)));
   return std::nullopt;

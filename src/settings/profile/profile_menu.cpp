@@ -1,6 +1,7 @@
 #include "settings/profile/profile_menu.h"
 
 #include "ads/ads_manager.h"
+#include "common/localisation_pref_service.h"
 #include "common/monitoring_helper.h"
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/shop/shop_service.h"
@@ -12,6 +13,7 @@
 #include "navigation/navigation_manager.h"
 #include "platform/core/device.h"
 #include "platform/tasks/carry_on.h"
+#include "play/keyboard/keyboard_type.h"
 #include "ui/dark_mode_manager.h"
 #include "ui/native_back_button_helper.h"
 
@@ -119,10 +121,12 @@ Task<> ProfileMenu::HandleAction(Action action, CancellationToken token) {
     case Action::Notification:
       co_return co_await HandleNotificationButtonClicked(token);
     case Action::KeyboardOpen:
+      keyboardSwitcher->SetActiveKeyboard(KeyboardTypeService::GetKeyboardType());
       co_return co_await keyboardSwitcher->SwitchState(token);
     case Action::KeyboardTypeSwitch:
       co_return co_await HandleKeyboardTypeSwitch(token);
     case Action::LangueOpen:
+      languageSwitcher->SetActiveLanguage(LocalisationPrefService::GetCurrentPrefLanguageCode());
       co_return co_await languageSwitcher->SwitchState(token);
     case Action::LanguageTypeSwitch:
       co_return co_await HandleLanguageTypeSwitch(lastLanguageCodeSelected, token);

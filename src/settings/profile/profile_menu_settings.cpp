@@ -33,7 +33,8 @@ void ProfileMenu::InitToggles() {
 
 void ProfileMenu::InitSwitchers() {
   keyboardSwitcher->Init();
-  keyboardSwitcher->SetActiveKeyboard(KeyboardTypeService::GetKeyboardType());
+  lastKeyboardTypeSelected = KeyboardTypeService::GetKeyboardType();
+  keyboardSwitcher->SetActiveKeyboard(lastKeyboardTypeSelected);
   languageSwitcher->Init();
   languageSwitcher->SetActiveLanguage(LocalisationPrefService::GetCurrentPrefLanguageCode());
 }
@@ -74,9 +75,12 @@ Task<> ProfileMenu::WaitForLanguageSwitch(CancellationToken token) {
 
 // The new language brings its own keyboard, whatever was chosen before.
 Task<> ProfileMenu::HandleLanguageTypeSwitch(std::string code, CancellationToken token) {
-  if (code == LocalisationPrefService::GetCurrentPrefLanguageCode()) co_return;
+  const std::string current = LocalisationPrefService::GetCurrentPrefLanguageCode();
+  if (!LocalisationPrefService::CheckLocalCodeValid(code))
+    co_return LocalisationPrefService::LogUnavailableLanguage(code);
+  if (code == current) co_return;
   if (!co_await PopupWithTwoButton::ShowPopupFromText(Localize("Profile_Language_Confirm"), true, nullptr, token))
-    co_return;
+    co_return languageSwitcher->SetActiveLanguage(current);
   LocalisationPrefService::SetPrefToLanguage(code);
   KeyboardTypeService::SetPrefKeyboardType(KeyboardTypeService::GetKeyboardTypeFromCode(code));
   RestartGameService::RestartGame();

@@ -46,6 +46,8 @@ class ItemAsyncListAdapter : public IListAdapter {
  private:
   QQmlComponent& PrefabAt(int index) const override { return getPrefab(data.at(index)); }
 
+  // The list owns the row, and cancels its fill before it recycles or frees it.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
   Task<> FillView(int index, QQuickItem& view, CancellationToken token) const override {
     co_await updateView(&dynamic_cast<TView&>(view), data.at(index), token);
   }
