@@ -20,7 +20,8 @@ std::string Filter::ToString() const { return key + (filterOperator == FilterOpe
 FilterCollection::FilterCollection(std::string_view text) {
   // A key is only looked for where a word starts, which keeps a long word without an operator from being rescanned.
   static const QRegularExpression FilterRegex(R"(\b(\w++)(=|!=)(\w+))");
-  for (const auto& match : FilterRegex.globalMatch(QString::fromLatin1(text.data(), std::ssize(text)))) {
+  for (const auto& match :
+       FilterRegex.globalMatch(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())))) {
     const auto filterOperator = match.captured(2) == "=" ? FilterOperator::Equals : FilterOperator::NotEquals;
     filters.push_back({match.captured(1).toStdString(), match.captured(3).toStdString(), filterOperator});
   }

@@ -1,6 +1,7 @@
 #include "scenarios.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "autoplayer.h"
@@ -44,7 +45,7 @@ class FrameWatch : public QObject {
 
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
-  return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5));
+  return values.at(static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1))));
 }
 
 bool IsGridCompleted() { return GridProvider::Instance().Grid().IsCompleted(); }

@@ -96,6 +96,7 @@ GridConfig ToConfig(const GridDraft& grid, std::string id) {
 GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view code) {
   CheckSeries(language.grids);
   std::vector<GridConfig> configs;
+  configs.reserve(language.grids.size());
   for (const GridDraft& grid : language.grids)
     configs.push_back(ToConfig(grid, fmt::format("{}-{:03}", code, configs.size())));
 

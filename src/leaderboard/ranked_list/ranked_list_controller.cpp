@@ -62,6 +62,7 @@ Task<LastPeriodListResult> Controller::ShowLastPeriod(int seasonId, Cancellation
   if (result.status != PeriodResultStatus::Ok) ThrowUnknown("PeriodResultStatus", result.status);
 
   std::vector<RankedMember> members;
+  members.reserve(result.scores.size());
   for (const RankedScore& entry : result.scores)
     members.push_back(
         {.rank = NextRank(members), .userId = entry.userId, .score = entry.score, .reward = entry.reward});
@@ -83,12 +84,14 @@ Task<Controller::RewardTable> Controller::ReadRewards(std::optional<int> rewardC
 
 Task<> Controller::Show(std::vector<RankedMember> members, CancellationToken token) const {
   std::vector<std::string> userIds;
+  userIds.reserve(members.size());
   for (const RankedMember& member : members) userIds.push_back(member.userId);
   std::map<std::string, UserInfo> known;
   for (const UserInfo& profile : co_await profiles.GetUsersInfoAsync(authentication.GetGameId(), userIds, token))
     known[profile.userId] = profile;
 
   std::vector<Task<>> rows;
+  rows.reserve(members.size());
   for (RankedMember& member : members) rows.push_back(Identify(&member, EntryOf(known, member.userId), token));
   co_await WhenAll(std::move(rows));
   token.ThrowIfCancellationRequested();

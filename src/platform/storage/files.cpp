@@ -28,11 +28,10 @@ std::string Read(const std::filesystem::path& path) {
 void WriteAtomically(const std::filesystem::path& path, std::string_view content) {
   errno = 0;
   QSaveFile file(QFile::decodeName(path.c_str()));
-  const auto size = static_cast<qint64>(content.size());
+  const QByteArray bytes = QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
   // The flush is explicit because `commit` overlooks a full disk.
   if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-      file.write(content.data(), size) != size ||  // NOLINT(bugprone-suspicious-stringview-data-usage): sized
-      !file.flush() || !file.commit())
+      file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
     Fail("cannot write", path);
 }
 

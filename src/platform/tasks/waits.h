@@ -61,8 +61,8 @@ class EventAwaiter {
 inline Task<> Next(Event<>& event, CancellationToken token) { co_await EventAwaiter(event, std::move(token)); }
 
 template <class T>
-Task<T> Next(Event<T>& event,
-             CancellationToken token) {  // NOLINT(cppcoreguidelines-avoid-reference-coroutine-parameters)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
+Task<T> Next(Event<T>& event, CancellationToken token) {
   std::optional<T> value;
   co_await EventAwaiter<T>(event, std::move(token), [&value](const T& raised) {
     value = raised;

@@ -24,6 +24,7 @@ template <class T, class Table>
 Offset<flatbuffers::Vector<Offset<Table>>> List(Builder& out, const std::vector<T>& values,
                                                 Offset<Table> (*pack)(Builder&, const T&)) {
   std::vector<Offset<Table>> tables;
+  tables.reserve(values.size());
   for (const T& value : values) tables.push_back(pack(out, value));
   return tables.empty() ? 0 : out.CreateVector(tables);
 }

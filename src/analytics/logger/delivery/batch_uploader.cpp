@@ -61,7 +61,7 @@ Task<bool> BatchUploader::UploadPost(HttpRequest request, CancellationToken toke
     LogError(response.status, "Unexpected status");
     if (!collector.isProductionMode) Log::Error("[Tarvex] - Upload - Error {}", response.status);
   } catch (const OperationCanceledException&) {
-    // A pause is no failure.
+    co_return false;  // A pause is no failure.
   } catch (const HttpTransferException& failure) {
     LogError(failure.status, failure.what());
   } catch (const std::exception& failure) {

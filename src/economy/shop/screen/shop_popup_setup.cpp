@@ -44,8 +44,10 @@ void ShopPopupExposer::InitPackProducts() {
   if (std::ssize(packs) > packShopItems.size())
     Log::Error("The shop has {} tiles for {} hint packs", packShopItems.size(), packs.size());
   std::ranges::sort(packs, std::greater(), &ShopProduct::visibleAppealLevel);
-  for (std::size_t index = 0; ShopItemExposer * tile : std::as_const(packShopItems))
-    tile->setVisible(index < packs.size() && InitPack(tile, packs[index++]));
+  for (std::size_t index = 0; ShopItemExposer * tile : std::as_const(packShopItems)) {
+    tile->setVisible(index < packs.size() && InitPack(tile, packs[index]));
+    ++index;
+  }
 }
 
 bool ShopPopupExposer::InitPack(ShopItemExposer* tile, const ShopProduct& product) {

@@ -114,6 +114,7 @@ GridConfig GridConfig::Deserialize(const LightGridConfig& record, const LightGri
 void LightGridList::Serialize(const std::vector<GridConfig>& grids) {
   LightGridListLookUpTable table;
   std::vector<LightGridConfig> records;
+  records.reserve(grids.size());
   for (const GridConfig& grid : grids) records.push_back(grid.Serialize(table));
   save = std::move(records);
   stringLookupTable = table.GetLookUpTable();

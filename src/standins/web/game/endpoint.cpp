@@ -16,7 +16,7 @@ void Demand(bool holds) {
 bool Call::Has(const char* key) const { return body.contains(key); }
 
 std::string Call::Text(const char* key, bool mayBeEmpty) const {
-  Demand(Has(key) && body[key].is_string() && (mayBeEmpty || body[key] != ""));
+  Demand(Has(key) && body[key].is_string() && (mayBeEmpty || !body[key].get_ref<const std::string&>().empty()));
   return body[key];
 }
 

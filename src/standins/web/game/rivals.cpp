@@ -49,6 +49,7 @@ Standing Play(std::string userId, std::mt19937 chance, double gridsPerDay, DateT
 std::vector<Standing> RivalStandings(std::uint32_t seed, DateTime joined, DateTime now) {
   std::mt19937 chance(seed);
   std::vector<std::string> candidates;
+  candidates.reserve(Nicknames.size());
   for (std::size_t index = 0; index < Nicknames.size(); ++index) candidates.push_back(RivalId(index));
 
   std::vector<Standing> rivals;
