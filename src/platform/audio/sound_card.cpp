@@ -22,6 +22,8 @@ Function Find(void* library, const char* name) {
   return found;
 }
 
+// A member named like the function it points to. The name is a declarator, which cannot take parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define QUILLORY_AUDIO_FUNCTION(name) const decltype(&::name) name = Find<decltype(&::name)>(handle, #name)
 
 // The audio library brings some fifty codecs and sound servers with it. Loaded with the device, on the thread that
