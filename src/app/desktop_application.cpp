@@ -14,7 +14,7 @@
 #include "platform/core/process.h"
 #include "platform/scene/desktop_host.h"
 #include "platform/scene/stage.h"
-#include "platform/widgets/icon_provider.h"
+#include "platform/text/fonts.h"
 
 namespace quillory {
 namespace {
@@ -49,7 +49,9 @@ int RunDesktopApplication(int argc, char** argv, const std::function<void(Stage&
   Log::CaptureQtMessages();
   // A peer that hangs up is an error of one request, not the end of the game.
   std::signal(SIGPIPE, SIG_IGN);
+  std::jthread fontConfiguration = ReadFontConfiguration();
   const QGuiApplication application(argc, argv);
+  fontConfiguration.join();
   QGuiApplication::setDesktopFileName("quillory");
   QGuiApplication::setWindowIcon(QIcon(":/assets/pictures/logo.svg"));
   try {

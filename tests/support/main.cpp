@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "platform/core/log.h"
-#include "platform/widgets/icon_provider.h"
+#include "platform/text/fonts.h"
 
 // Qt is not instrumented, so ThreadSanitizer misses its locks and would report its own threads.
 extern "C" const char* __tsan_default_suppressions() {

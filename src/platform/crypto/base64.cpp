@@ -2,12 +2,21 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace quillory {
 namespace {
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// A level pack holds a hundred kilobytes of Base64: too much to search the alphabet once for each character.
+constexpr auto IsDigit = [] {
+  std::array<bool, 256> table{};
+  for (const char digit : Alphabet) table[static_cast<unsigned char>(digit)] = true;
+  return table;
+}();
 
 using BlockFunction = int(unsigned char* output, const unsigned char* input, int size);
 
@@ -29,7 +38,8 @@ std::string Base64Decode(std::string_view text) {
   // OpenSSL tolerates padding in mid-text and decodes it as zeros, so the shape is checked here.
   const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
   const std::string_view digits = text.substr(0, text.size() - padding);
-  if (text.size() % 4 != 0 || digits.find_first_not_of(Alphabet) != std::string_view::npos)
+  if (text.size() % 4 != 0 ||
+      !std::ranges::all_of(digits, [](char digit) { return IsDigit[static_cast<unsigned char>(digit)]; }))
     throw std::invalid_argument("The text is not valid Base64");
 
   std::string bytes = Transform(EVP_DecodeBlock, text, text.size() / 4 * 3);

@@ -1,9 +1,7 @@
 #include "platform/widgets/icon_provider.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImageReader>
 
 namespace quillory {
@@ -18,11 +16,6 @@ QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& r
   const QImage image = reader.read();
   if (size) *size = image.size();
   return image;
-}
-
-void LoadFonts() {
-  for (const QFileInfo& font : QDir(":/assets/fonts").entryInfoList(QDir::Files))
-    QFontDatabase::addApplicationFont(font.filePath());
 }
 
 }  // namespace quillory

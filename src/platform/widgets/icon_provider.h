@@ -13,7 +13,4 @@ class IconProvider : public QQuickImageProvider {
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
-// Makes the embedded fonts available to every layout.
-void LoadFonts();
-
 }  // namespace quillory

@@ -25,18 +25,19 @@ DefinitionExposer {
             width: 2 * clue.width - Math.max(4, clue.width / 2 - 16)
             height: 2 * clue.height
             scale: 0.5
-            size: Math.max(1, Math.min(clue.width / 2, 8 + clue.width / 3.6))
+            size: TextFit.pixelSize(text, Theme.clueFontFamily, Font.Normal, width, height, 8,
+                                    Math.max(1, Math.min(clue.width / 2, 8 + clue.width / 3.6)), lineHeight)
             color: clue.selected ? Theme.inkOnFill : Theme.ink
             font.family: Theme.clueFontFamily
             font.weight: Font.Normal
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 8
             lineHeight: 0.86
             wrapMode: Text.WordWrap
         }
     }
 
-    anchors.fill: parent
+    // Bound rather than anchored, so that the face has its size before its type is first measured.
+    width: parent?.width ?? 0
+    height: parent?.height ?? 0
     topContainer: first
     bottomContainer: second
 

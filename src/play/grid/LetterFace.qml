@@ -11,7 +11,9 @@ LetterExposer {
     property real solved: 0
     readonly property bool selected: visualState === LetterExposer.SquareSelected
 
-    anchors.fill: parent
+    // Bound rather than anchored, so that the face has its size before its type is first measured.
+    width: parent?.width ?? 0
+    height: parent?.height ?? 0
 
     validAnimation: AnimationClip {
         Tween { target: root; property: "solved"; values: [0, 1]; duration: Theme.quick }

@@ -1,0 +1,34 @@
+#include "platform/text/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+
+namespace quillory {
+namespace {
+
+struct EmbeddedFont {
+  const char* family;
+  const char* style;
+  const char* file;
+};
+
+constexpr EmbeddedFont EmbeddedFonts[] = {{"Inter", "Medium", "Inter-Medium.otf"},
+                                          {"Inter", "Bold", "Inter-Bold.otf"},
+                                          {"Roboto Condensed", "Regular", "RobotoCondensed-Regular.ttf"}};
+
+}  // namespace
+
+std::jthread ReadFontConfiguration() {
+  return std::jthread([] { FcInit(); });
+}
+
+void LoadFonts() {
+  // Installed fonts are indexed by fontconfig already; adding a copy would index it again at every start.
+  const QStringList installed = QFontDatabase::families();
+  for (const auto& [family, style, file] : EmbeddedFonts)
+    if (!installed.contains(family) || !QFontDatabase::styles(family).contains(style))
+      QFontDatabase::addApplicationFont(QString(":/assets/fonts/") + file);
+}
+
+}  // namespace quillory

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <thread>
+
+namespace quillory {
+
+// Reads the system's font configuration on a thread of its own. It takes about as long as connecting to the window
+// system, so the two can overlap; join the thread before the first font is looked up.
+std::jthread ReadFontConfiguration();
+
+// Makes the layouts' fonts available: the installed ones, or else the copies embedded in the program.
+void LoadFonts();
+
+}  // namespace quillory
