@@ -15,13 +15,17 @@ LetterExposer {
     width: parent?.width ?? 0
     height: parent?.height ?? 0
 
-    validAnimation: AnimationClip {
-        Tween { target: root; property: "solved"; values: [0, 1]; duration: Theme.quick }
-        Tween { target: glyph; property: "scale"; values: [1, 1.3, 1]; duration: Theme.normal; easing.type: Easing.OutQuad }
+    validAnimation: Component {
+        AnimationClip {
+            Tween { target: root; property: "solved"; values: [0, 1]; duration: Theme.quick }
+            Tween { target: glyph; property: "scale"; values: [1, 1.3, 1]; duration: Theme.normal; easing.type: Easing.OutQuad }
+        }
     }
 
-    wrongAnimation: AnimationClip {
-        Tween { target: glyph; property: "x"; values: [0, -3, 3, -2, 2, 0]; duration: Theme.slow; easing.type: Easing.OutQuad }
+    wrongAnimation: Component {
+        AnimationClip {
+            Tween { target: glyph; property: "x"; values: [0, -3, 3, -2, 2, 0]; duration: Theme.slow; easing.type: Easing.OutQuad }
+        }
     }
 
     Rectangle {

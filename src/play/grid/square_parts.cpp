@@ -37,15 +37,25 @@ void LetterExposer::SetArrow(GridArrowType arrowType, bool doubleDef) {
   emit arrowsChanged();
 }
 
+AnimationClip& LetterExposer::Clip(QQmlComponent* prefab, AnimationClip*& clip) {
+  if (clip) return *clip;
+  std::unique_ptr<QObject> made(prefab->create(prefab->creationContext()));
+  clip = qobject_cast<AnimationClip*>(made.get());
+  if (!clip)
+    throw std::runtime_error("An animation of a letter could not be made: " + prefab->errorString().toStdString());
+  made.release()->setParent(this);
+  return *clip;
+}
+
 void LetterExposer::SetVisualState(VisualState state, bool animated) {
-  if (state == Wrong && animated) wrongAnimation->Play();
+  if (state == Wrong && animated) Clip(wrongPrefab, wrongAnimation).Play();
   if (std::exchange(currentVisualState, state) != state) emit visualStateChanged();
 }
 
 void LetterExposer::Reset() {
   if (!std::exchange(arrows, {}).isEmpty()) emit arrowsChanged();
-  wrongAnimation->Sample(0s);
-  validAnimation->Sample(0s);
+  for (AnimationClip* clip : {wrongAnimation, validAnimation})
+    if (clip) clip->Sample(0s);
   SetVisualState(NotSelected, false);
 }
 

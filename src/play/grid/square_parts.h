@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QQmlComponent>
+
 #include "platform/animation/animation_clip.h"
 #include "platform/scene/component.h"
 #include "play/model/format/grid_types.h"
@@ -17,8 +19,9 @@ class LetterExposer : public quillory::Component {
   Q_PROPERTY(VisualState visualState MEMBER currentVisualState NOTIFY visualStateChanged)
   // The names of the drawings in assets/pictures/arrows/.
   Q_PROPERTY(QStringList arrows MEMBER arrows NOTIFY arrowsChanged)
-  Q_PROPERTY(quillory::AnimationClip* validAnimation MEMBER validAnimation REQUIRED)
-  Q_PROPERTY(quillory::AnimationClip* wrongAnimation MEMBER wrongAnimation REQUIRED)
+  // Each makes an `AnimationClip` when it first plays: most squares never play either.
+  Q_PROPERTY(QQmlComponent* validAnimation MEMBER validPrefab REQUIRED)
+  Q_PROPERTY(QQmlComponent* wrongAnimation MEMBER wrongPrefab REQUIRED)
 
  public:
   enum VisualState { NotSelected, WordSelected, SquareSelected, Wrong, Black };
@@ -32,8 +35,8 @@ class LetterExposer : public quillory::Component {
   // Adds to the arrows shown: a square may start two words.
   void SetArrow(GridArrowType arrowType, bool doubleDef);
   void SetVisualState(VisualState state, bool animated);
-  Task<> SetValidated(CancellationToken token) { return validAnimation->PlayAsync(std::move(token)); }
-  void SetHinted() { validAnimation->Play(); }
+  Task<> SetValidated(CancellationToken token) { return Clip(validPrefab, validAnimation).PlayAsync(std::move(token)); }
+  void SetHinted() { Clip(validPrefab, validAnimation).Play(); }
   void Reset();
 
  signals:
@@ -42,9 +45,13 @@ class LetterExposer : public quillory::Component {
   void arrowsChanged();
 
  private:
+  AnimationClip& Clip(QQmlComponent* prefab, AnimationClip*& clip);
+
   QString letter;
   VisualState currentVisualState = NotSelected;
   QStringList arrows;
+  QQmlComponent* validPrefab = nullptr;
+  QQmlComponent* wrongPrefab = nullptr;
   AnimationClip* validAnimation = nullptr;
   AnimationClip* wrongAnimation = nullptr;
 };
