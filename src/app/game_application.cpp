@@ -18,6 +18,7 @@
 #include "platform/text/localization.h"
 #include "play/gameplay/gameplay_menu.h"
 #include "play/model/grid_provider.h"
+#include "play/model/level_designs.h"
 #include "play/model/progress/level_progression.h"
 
 namespace quillory {
@@ -49,7 +50,10 @@ void TagExperiment() {
 
 }  // namespace
 
-GameApplication::GameApplication() { RestoreLanguage(); }
+GameApplication::GameApplication() {
+  RestoreLanguage();
+  LevelDesigns::Instance().ReadAhead(Localization::Instance().SelectedLocaleCode());
+}
 
 void GameApplication::Start() {
   ExperimentHelper::SetCurrentUserExperiment(/*isNewUser=*/!UserInfoService::HasUid());

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "common/config_value_service.h"
-#include "platform/storage/assets.h"
 #include "platform/text/localization.h"
+#include "play/model/level_designs.h"
 #include "play/model/progress/in_game_save.h"
 #include "play/model/progress/level_progression.h"
 
@@ -23,7 +23,7 @@ LevelIndexData ChooseGrid(int levelIndex, int gridCount, const std::string& loca
 
 std::unique_ptr<GridData> GridProvider::GetGridFromLevelDesign(int levelIndex) {
   const std::string& localeCode = Localization::Instance().SelectedLocaleCode();
-  const auto design = GameConfigAsset::FromJson(Assets::Instance().LoadConfig("GridConfig_" + localeCode));
+  const GameConfigAsset& design = LevelDesigns::Instance().Get(localeCode);
   const LevelIndexData level = ChooseGrid(levelIndex, design.GridCount(), localeCode);
   return std::make_unique<GridData>(design.GetConfig(level.configIndexData.configIndex), level,
                                     design.LevelDesignVersion, design.GetFirstFirsOptionalFirstDashDefInfo());
