@@ -49,6 +49,36 @@ TEST(TextFit, ChoosesTheLargestSizeAtWhichTheSceneShowsTheTextWhole) {
   }
 }
 
+TEST(TextFit, ShrinksALineToItsWidthByAPixelAtMostMoreThanNeeded) {
+  Driver game;
+  game.OpenEmptyWindow();
+  auto& label = game.Create("FittedLabel { strong: true; size: 40 }");
+  const auto natural = [&](const char* text, int size) {
+    label.setProperty("text", text);
+    label.setProperty("size", size);
+    label.setWidth(10'000);
+    label.ensurePolished();
+    return label.property("contentWidth").toDouble();
+  };
+  const std::pair<const char*, qreal> lines[] = {{"Level 59", 300},
+                                                 {"Level 59", 80},
+                                                 {"Übermorgen gehts los", 120},
+                                                 {"A\nlonger second line", 90},
+                                                 {"Unfittable", 2}};
+  for (const auto& [text, width] : lines) {
+    const int size = TextFit::lineSize(text, "Inter", QFont::Bold, width, Smallest, Largest);
+    const bool fits = natural(text, size) <= width;
+    EXPECT_TRUE(fits || size == Smallest) << text << " at " << size;
+    if (size + 2 <= Largest) EXPECT_GT(natural(text, size + 2), width) << text << " at " << size + 2;
+  }
+  label.setProperty("text", "Level 59");
+  label.setProperty("size", 40);
+  label.setWidth(80);
+  label.ensurePolished();
+  EXPECT_LE(label.property("contentWidth").toDouble(), 80);
+  EXPECT_LT(label.property("font").value<QFont>().pixelSize(), 40);
+}
+
 TEST(TextFit, FallsBackToTheLimitsWhereNoSizeOrAnySizeWillDo) {
   const QString family = "Roboto Condensed";
   // Wrapping between words cannot narrow one word below its width.
@@ -57,6 +87,8 @@ TEST(TextFit, FallsBackToTheLimitsWhereNoSizeOrAnySizeWillDo) {
   EXPECT_EQ(TextFit::pixelSize("", family, QFont::Normal, 20, 20, Smallest, Largest, 1), Largest);
   EXPECT_EQ(TextFit::pixelSize("Sun", family, QFont::Normal, 0, 20, Smallest, Largest, 1), Largest);
   EXPECT_EQ(TextFit::pixelSize("Sun", family, QFont::Normal, 100, 100, Smallest, Smallest - 3, 1), Smallest);
+  EXPECT_EQ(TextFit::lineSize("", "Inter", QFont::Bold, 10, Smallest, Largest), Largest);
+  EXPECT_EQ(TextFit::lineSize("Sun", "Inter", QFont::Bold, 0, Smallest, Largest), Largest);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace quillory {
 namespace {
@@ -29,6 +30,11 @@ void LoadFonts() {
   for (const auto& [family, style, file] : EmbeddedFonts)
     if (!installed.contains(family) || !QFontDatabase::styles(family).contains(style))
       QFontDatabase::addApplicationFont(QString(":/assets/fonts/") + file);
+  QFont body("Inter");
+  body.setPixelSize(16);
+  body.setWeight(QFont::Medium);
+  body.setHintingPreference(QFont::PreferNoHinting);
+  QGuiApplication::setFont(body);
 }
 
 }  // namespace quillory

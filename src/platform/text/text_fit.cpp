@@ -1,5 +1,6 @@
 #include "platform/text/text_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFont>
@@ -47,7 +48,40 @@ class Wrapping {
   qreal fontHeight;
 };
 
+// Wider than any text, yet within the fixed-point range of a layout.
+constexpr qreal Unbounded = 1e6;
+
+// The width of the widest line, with lines broken only where the text breaks them.
+qreal LineWidth(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  qreal widest = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(Unbounded);
+    widest = std::max(widest, line.naturalTextWidth());
+  }
+  layout.endLayout();
+  return widest;
+}
+
 }  // namespace
+
+int TextFit::lineSize(const QString& text, const QString& family, int weight, qreal width, int smallest, int largest) {
+  largest = std::max(smallest, largest);
+  if (text.isEmpty() || width <= 0) return largest;
+  const qreal natural = LineWidth(text, FontOf(family, weight, largest));
+  if (natural <= width) return largest;
+  int size = std::clamp(static_cast<int>(largest * width / natural), smallest, largest - 1);
+  while (size > smallest && LineWidth(text, FontOf(family, weight, size)) > width) --size;
+  return size;
+}
+
+qreal TextFit::lineWidth(const QString& text, const QString& family, int weight, int pixelSize) {
+  return LineWidth(text, FontOf(family, weight, pixelSize));
+}
 
 int TextFit::pixelSize(const QString& text, const QString& family, int weight, qreal width, qreal height, int smallest,
                        int largest, qreal lineHeight) {

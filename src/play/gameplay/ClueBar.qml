@@ -40,11 +40,9 @@ Item {
         Label {
             anchors { fill: parent; leftMargin: previous.width - Theme.spaceSmall; rightMargin: next.width - Theme.spaceSmall }
             text: root.definition.text
-            size: Theme.textLarge
+            size: TextFit.pixelSize(text, Theme.fontFamily, Font.Bold, width, height, Theme.textSmall, Theme.textLarge, 1)
             strong: true
             color: Theme.inkOnFill
-            fontSizeMode: Text.Fit
-            minimumPixelSize: Theme.textSmall
         }
 
         Arrow {

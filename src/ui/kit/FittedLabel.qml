@@ -1,9 +1,14 @@
 import QtQuick
 import Quillory
 
-// One line that shrinks to its width instead of wrapping.
+// One line that shrinks to its width, down to `minimumPixelSize`, instead of wrapping. `size` is the largest the
+// type may be.
 Label {
-    fontSizeMode: Text.HorizontalFit
+    readonly property int weight: strong ? Font.Bold : Font.Medium
+    // How wide the text is at `size`.
+    readonly property real naturalWidth: TextFit.lineWidth(text, Theme.fontFamily, weight, size)
+
+    font.pixelSize: TextFit.lineSize(text, Theme.fontFamily, weight, width, minimumPixelSize, size)
     minimumPixelSize: 8
     wrapMode: Text.NoWrap
 }

@@ -38,7 +38,7 @@ LeagueRankItemExposer {
             id: label
 
             anchors { left: place.right; leftMargin: Theme.spaceSmall }
-            width: Math.min(natural.advanceWidth + 1, stars.x - x - (pencil.visible ? Theme.spaceHuge : Theme.spaceSmall))
+            width: Math.min(naturalWidth + 1, stars.x - x - (pencil.visible ? Theme.spaceHuge : Theme.spaceSmall))
             height: parent.height
             horizontalAlignment: Text.AlignLeft
             minimumPixelSize: Theme.textTiny
@@ -47,8 +47,6 @@ LeagueRankItemExposer {
             text: root.name
             strong: root.isActualUser
             color: root.ink
-
-            TextMetrics { id: natural; font: label.font; text: root.name }
         }
 
         Icon {
