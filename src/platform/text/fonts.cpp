@@ -30,6 +30,8 @@ void LoadFonts() {
   for (const auto& [family, style, file] : EmbeddedFonts)
     if (!installed.contains(family) || !QFontDatabase::styles(family).contains(style))
       QFontDatabase::addApplicationFont(QString(":/assets/fonts/") + file);
+  // A text is first measured in the application's font, before its own applies: as the body type of the layouts, that
+  // is a font they load anyway.
   QFont body("Inter");
   body.setPixelSize(16);
   body.setWeight(QFont::Medium);

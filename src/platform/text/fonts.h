@@ -8,7 +8,8 @@ namespace quillory {
 // system, so the two can overlap; join the thread before the first font is looked up.
 std::jthread ReadFontConfiguration();
 
-// Makes the layouts' fonts available: the installed ones, or else the copies embedded in the program.
+// Makes the layouts' fonts available, the installed ones or else the copies embedded in the program, and their body
+// type the application's font.
 void LoadFonts();
 
 }  // namespace quillory
