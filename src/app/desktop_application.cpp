@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QPixmap>
 #include <QStandardPaths>
 
 #include "app/game_scene.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/desktop_host.h"
 #include "platform/scene/stage.h"
 #include "platform/text/fonts.h"
+#include "platform/widgets/drawing_provider.h"
 
 namespace quillory {
 namespace {
@@ -53,7 +55,8 @@ int RunDesktopApplication(int argc, char** argv, const std::function<void(Stage&
   const QGuiApplication application(argc, argv);
   fontConfiguration.join();
   QGuiApplication::setDesktopFileName("quillory");
-  QGuiApplication::setWindowIcon(QIcon(":/assets/pictures/logo.svg"));
+  // Drawn here: an icon read from its file would load an icon plug-in of its own.
+  QGuiApplication::setWindowIcon(QPixmap::fromImage(DrawingProvider::Draw("pictures/logo.svg", {256, 256})));
   try {
     return Run(onOpened);
   } catch (const std::exception& error) {

@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/tasks/frame_loop.h"
-#include "platform/widgets/icon_provider.h"
+#include "platform/widgets/drawing_provider.h"
 
 namespace quillory {
 namespace {
@@ -43,7 +43,8 @@ Stage* Stage::create(QQmlEngine*, QJSEngine*) {
 Stage::Stage(SceneFactory makeScene, QSize windowSize) : makeScene(std::move(makeScene)) {
   current = this;
   engine->addImportPath("qrc:/");
-  engine->addImageProvider("icon", new IconProvider);
+  engine->addImageProvider("icon", new DrawingProvider(DrawingProvider::Kind::Icon));
+  engine->addImageProvider("picture", new DrawingProvider(DrawingProvider::Kind::Picture));
   surface->setTransformOrigin(QQuickItem::TopLeft);
   window->setTitle("Quillory");
   window->setMinimumSize(MinimumSize);

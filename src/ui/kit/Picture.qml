@@ -14,7 +14,7 @@ Item {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        source: root.name && width > 0 && height > 0 ? "qrc:/assets/pictures/" + root.name + ".svg" : ""
+        source: root.name && width > 0 && height > 0 ? "image://picture/pictures/" + root.name + ".svg" : ""
         sourceSize.width: Math.ceil(root.width * Display.pixelRatio)
         sourceSize.height: Math.ceil(root.height * Display.pixelRatio)
     }
