@@ -42,18 +42,27 @@ LetterExposer {
         }
     }
 
-    Label {
+    // Most squares of a new grid are empty, so the type is made with the first letter.
+    glyphArea: glyph
+    glyph: Component {
+        Label {
+            width: root.width
+            height: root.height
+            text: root.letter
+            size: Math.max(1, root.height * 0.56)
+            strong: true
+            color: root.selected ? Theme.inkOnGold
+                : root.solved > 0 ? Theme.successInk
+                : root.visualState === LetterExposer.Wrong ? Theme.dangerInk
+                : Theme.ink
+        }
+    }
+
+    Item {
         id: glyph
 
         width: root.width
         height: root.height
-        text: root.letter
-        size: Math.max(1, root.height * 0.56)
-        strong: true
-        color: root.selected ? Theme.inkOnGold
-            : root.solved > 0 ? Theme.successInk
-            : root.visualState === LetterExposer.Wrong ? Theme.dangerInk
-            : Theme.ink
     }
 
     Repeater {

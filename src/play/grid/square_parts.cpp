@@ -27,6 +27,8 @@ const char* ArrowDrawing(GridArrowType arrowType, bool doubleDef) {
 
 void LetterExposer::SetLetter(char16_t value) {
   letter = value == 0 ? QString() : QString(QChar(value));
+  if (value != 0 && !std::exchange(hasGlyph, true) && !InstantiateTemplate(*glyphPrefab, *glyphArea))
+    Log::Error("The letter of a square could not be made: {}", glyphPrefab->errorString().toStdString());
   emit letterChanged();
 }
 

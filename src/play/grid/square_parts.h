@@ -19,6 +19,9 @@ class LetterExposer : public quillory::Component {
   Q_PROPERTY(VisualState visualState MEMBER currentVisualState NOTIFY visualStateChanged)
   // The names of the drawings in assets/pictures/arrows/.
   Q_PROPERTY(QStringList arrows MEMBER arrows NOTIFY arrowsChanged)
+  // The letter, made in `glyphArea` when the square first shows one.
+  Q_PROPERTY(QQmlComponent* glyph MEMBER glyphPrefab REQUIRED)
+  Q_PROPERTY(QQuickItem* glyphArea MEMBER glyphArea REQUIRED)
   // Each makes an `AnimationClip` when it first plays: most squares never play either.
   Q_PROPERTY(QQmlComponent* validAnimation MEMBER validPrefab REQUIRED)
   Q_PROPERTY(QQmlComponent* wrongAnimation MEMBER wrongPrefab REQUIRED)
@@ -50,6 +53,9 @@ class LetterExposer : public quillory::Component {
   QString letter;
   VisualState currentVisualState = NotSelected;
   QStringList arrows;
+  QQmlComponent* glyphPrefab = nullptr;
+  QQuickItem* glyphArea = nullptr;
+  bool hasGlyph = false;
   QQmlComponent* validPrefab = nullptr;
   QQmlComponent* wrongPrefab = nullptr;
   AnimationClip* validAnimation = nullptr;
