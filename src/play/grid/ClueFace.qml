@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory
 
@@ -50,21 +51,29 @@ DefinitionExposer {
         selected: root.selected === 0
     }
 
-    Clue {
+    // Most clue squares hold one clue, so the second is made with the first pair.
+    secondClue: Component {
+        Clue {
+            width: second.width
+            height: second.height
+            text: root.texts[1] ?? ""
+            selected: root.selected === 1
+
+            Rectangle {
+                width: root.width
+                height: 1
+                color: Theme.gridLine
+                transform: Scale { yScale: root.lineWidth }
+            }
+        }
+    }
+
+    Item {
         id: second
 
         visible: root.shared
         y: first.height
         width: root.width
         height: root.height - first.height
-        text: root.texts[1] ?? ""
-        selected: root.selected === 1
-
-        Rectangle {
-            width: root.width
-            height: 1
-            color: Theme.gridLine
-            transform: Scale { yScale: root.lineWidth }
-        }
     }
 }

@@ -63,6 +63,9 @@ void LetterExposer::Reset() {
 
 void DefinitionExposer::SetDefinition(const std::vector<std::string>& definitions) {
   if (definitions.empty() || definitions.size() > 2) return Log::Error("Definition count is not 1 or 2");
+  if (definitions.size() == 2 && !std::exchange(hasSecond, true) &&
+      !InstantiateTemplate(*secondPrefab, *bottomContainer))
+    Log::Error("The second clue of a square could not be made: {}", secondPrefab->errorString().toStdString());
   texts.clear();
   for (const std::string& definition : definitions) texts.push_back(QString::fromStdString(definition));
   emit textsChanged();

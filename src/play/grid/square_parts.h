@@ -72,6 +72,8 @@ class DefinitionExposer : public quillory::Component {
   // A single clue fills the square with the first of these.
   Q_PROPERTY(QQuickItem* topContainer MEMBER topContainer REQUIRED)
   Q_PROPERTY(QQuickItem* bottomContainer MEMBER bottomContainer REQUIRED)
+  // The second clue, made in `bottomContainer` when the square first holds two.
+  Q_PROPERTY(QQmlComponent* secondClue MEMBER secondPrefab REQUIRED)
 
  public:
   enum class VisuaState { Selected, NotSelected };
@@ -92,6 +94,8 @@ class DefinitionExposer : public quillory::Component {
   int selected = -1;
   QQuickItem* topContainer = nullptr;
   QQuickItem* bottomContainer = nullptr;
+  QQmlComponent* secondPrefab = nullptr;
+  bool hasSecond = false;
 };
 
 }  // namespace quillory
