@@ -38,8 +38,7 @@ int Run(const std::function<void(Stage&)>& onOpened) {
   }
 
   InstallProcessServices(process);
-  LoadFonts();
-  Stage stage(MakeGameScene, DesktopHost::InitialWindowSize());
+  Stage stage(MakeGameScene, DesktopHost::InitialWindowSize(), FirstLayouts());
   const DesktopHost host(stage.Window());
   if (onOpened) onOpened(stage);
   return QGuiApplication::exec();

@@ -52,6 +52,8 @@ class GameScene final : public EmptyScene {
 
 std::unique_ptr<Scene> MakeGameScene(QQuickItem& parent) { return std::make_unique<GameScene>(parent); }
 
+std::vector<std::string> FirstLayouts() { return {"Backdrop", "Splash", "GameplayMenu", "Keyboard_1", "Keyboard_2"}; }
+
 std::unique_ptr<Scene> MakeEmptyScene(QQuickItem& parent) { return std::make_unique<EmptyScene>(parent); }
 
 }  // namespace quillory

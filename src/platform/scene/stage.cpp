@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/tasks/frame_loop.h"
+#include "platform/text/fonts.h"
 #include "platform/widgets/drawing_provider.h"
 
 namespace quillory {
@@ -26,6 +27,8 @@ qreal ScaleFor(QSizeF size) {
 
 QString LayoutPath(const std::string& key) { return QString::fromStdString(":/Quillory/" + key + "Layout.qml"); }
 
+QUrl LayoutUrl(const std::string& key) { return QUrl("qrc" + LayoutPath(key)); }
+
 }  // namespace
 
 Stage& Stage::Instance() {
@@ -40,9 +43,13 @@ Stage* Stage::create(QQmlEngine*, QJSEngine*) {
   return current;
 }
 
-Stage::Stage(SceneFactory makeScene, QSize windowSize) : makeScene(std::move(makeScene)) {
+Stage::Stage(SceneFactory makeScene, QSize windowSize, const std::vector<std::string>& firstLayouts)
+    : makeScene(std::move(makeScene)) {
   current = this;
   engine->addImportPath("qrc:/");
+  readAhead.assign(firstLayouts.begin(), firstLayouts.end());
+  ReadAhead();
+  LoadFonts();
   engine->addImageProvider("icon", new DrawingProvider(DrawingProvider::Kind::Icon));
   engine->addImageProvider("picture", new DrawingProvider(DrawingProvider::Kind::Picture));
   surface->setTransformOrigin(QQuickItem::TopLeft);
@@ -92,9 +99,26 @@ bool Stage::HasLayout(const std::string& key) { return QFile::exists(LayoutPath(
 
 QQuickItem* Stage::Instantiate(const std::string& key, QQuickItem& parent) {
   auto& layout = layouts[key];
-  if (!layout) layout = std::make_unique<QQmlComponent>(engine.get(), QUrl("qrc" + LayoutPath(key)));
+  if (!layout || layout->isLoading()) {
+    // A component that must be ready at once waits for a reading ahead of the same layout.
+    layout = std::make_unique<QQmlComponent>(engine.get(), LayoutUrl(key));
+    ReadAhead();
+  }
   if (QQuickItem* item = InstantiateTemplate(*layout, parent)) return item;
   throw std::runtime_error(fmt::format("The layout {} failed: {}", key, layout->errorString().toStdString()));
+}
+
+// One layout at a time, so that the loader's thread finishes each before the next, in the order they are needed.
+void Stage::ReadAhead() {
+  while (!readAhead.empty()) {
+    auto& layout = layouts[readAhead.front()];
+    if (!layout)
+      layout = std::make_unique<QQmlComponent>(engine.get(), LayoutUrl(readAhead.front()), QQmlComponent::Asynchronous);
+    readAhead.pop_front();
+    if (layout->isLoading())
+      return (void)connect(layout.get(), &QQmlComponent::statusChanged, this, &Stage::ReadAhead,
+                           Qt::SingleShotConnection);
+  }
 }
 
 void Stage::SetBottomInset(qreal inset) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -36,7 +38,9 @@ class Stage : public QObject {
   static Stage* Find();
   static Stage* create(QQmlEngine*, QJSEngine*);
 
-  Stage(SceneFactory makeScene, QSize windowSize);
+  // The stage starts reading `firstLayouts` at once, on the QML loader's thread, while it gets the fonts and the window
+  // ready: name those that the first scene opens, in the order it opens them.
+  Stage(SceneFactory makeScene, QSize windowSize, const std::vector<std::string>& firstLayouts = {});
   ~Stage() override;
 
   // Replaces the scene by a new one at the end of this frame.
@@ -66,6 +70,7 @@ class Stage : public QObject {
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FitToWindow();
+  void ReadAhead();
   void LoadScene();
   void UnloadScene();
 
@@ -73,6 +78,7 @@ class Stage : public QObject {
   std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
   std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
   std::map<std::string, std::unique_ptr<QQmlComponent>> layouts;
+  std::deque<std::string> readAhead;
   QQuickItem* surface = new QQuickItem(window->contentItem());
   QQuickItem* safeArea = new QQuickItem(surface);
   QQuickItem* overlay = new QQuickItem(surface);
