@@ -5,8 +5,11 @@ import Quillory
 // type may be.
 Label {
     readonly property int weight: strong ? Font.Bold : Font.Medium
-    // How wide the text is at `size`.
-    readonly property real naturalWidth: TextFit.lineWidth(text, Theme.fontFamily, weight, size)
+
+    // How wide the text is at `size`: a function, since few need it.
+    function naturalWidth(): real {
+        return TextFit.lineWidth(text, Theme.fontFamily, weight, size)
+    }
 
     font.pixelSize: TextFit.lineSize(text, Theme.fontFamily, weight, width, minimumPixelSize, size)
     minimumPixelSize: 8

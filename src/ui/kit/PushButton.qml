@@ -17,7 +17,7 @@ Button {
         : [Theme.inkOnFill, Theme.accentInk, Theme.inkOnFill, Theme.inkOnGold][kind]
     readonly property real iconRoom: icon ? Theme.iconSize + Theme.spaceSmall : 0
 
-    implicitWidth: label.naturalWidth + iconRoom + 2 * Theme.spaceLarge
+    implicitWidth: label.naturalWidth() + iconRoom + 2 * Theme.spaceLarge
     implicitHeight: Theme.buttonHeight
 
     Card {
@@ -43,7 +43,7 @@ Button {
                 id: label
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(label.naturalWidth + 1, root.width - root.iconRoom - 2 * Theme.spaceSmall)
+                width: Math.min(label.naturalWidth() + 1, root.width - root.iconRoom - 2 * Theme.spaceSmall)
                 text: root.text
                 size: root.textSize
                 strong: true

@@ -38,7 +38,7 @@ LeagueRankItemExposer {
             id: label
 
             anchors { left: place.right; leftMargin: Theme.spaceSmall }
-            width: Math.min(naturalWidth + 1, stars.x - x - (pencil.visible ? Theme.spaceHuge : Theme.spaceSmall))
+            width: Math.min(naturalWidth() + 1, stars.x - x - (pencil.visible ? Theme.spaceHuge : Theme.spaceSmall))
             height: parent.height
             horizontalAlignment: Text.AlignLeft
             minimumPixelSize: Theme.textTiny
