@@ -6,12 +6,9 @@ foreach(layout IN LISTS layouts)
 endforeach()
 set_source_files_properties(src/ui/kit/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 
-# Compiling the layouts ahead shortens the start, but it repeats for all of them whenever a QML type changes.
-if(QUILLORY_TESTS)
-  set(compile_ahead NO_CACHEGEN)
-endif()
-set_target_properties(quillory_game PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-qt_add_qml_module(quillory_game URI Quillory VERSION 1.0 NO_PLUGIN NO_LINT ${compile_ahead}
+# The layouts are compiled ahead, their bindings to C++ where their types allow, so that the tests run what the
+# program runs.
+qt_add_qml_module(quillory_game URI Quillory VERSION 1.0 NO_PLUGIN NO_LINT
   RESOURCE_PREFIX /
   OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Quillory
   DEPENDENCIES QtQuick

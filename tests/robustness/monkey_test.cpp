@@ -11,8 +11,9 @@ constexpr int InputsPerDisturbance = 50;
 constexpr int InputsPerCheck = 500;
 
 // What the game rightly logs when a service fails or refuses it, and when it restarts just after a grid's last letter.
+// A clock jump between a score and the standing that follows it can take the league into a period not yet played.
 constexpr std::array ExpectedErrors{"[COMMON_NET_HTTP]", "), InnerException: ", "[Tarvex] - Upload failed",
-                                    "Grid completed at Start"};
+                                    "Grid completed at Start", "Error getting user info: UserHasNotPlayedThisPeriod"};
 
 struct Start {
   const char* name;
