@@ -32,11 +32,15 @@ void LoadFonts() {
       QFontDatabase::addApplicationFont(QString(":/assets/fonts/") + file);
   // A text is first measured in the application's font, before its own applies: as the body type of the layouts, that
   // is a font they load anyway.
-  QFont body("Inter");
-  body.setPixelSize(16);
-  body.setWeight(QFont::Medium);
-  body.setHintingPreference(QFont::PreferNoHinting);
-  QGuiApplication::setFont(body);
+  QGuiApplication::setFont(LabelFont("Inter", QFont::Medium, 16));
+}
+
+QFont LabelFont(const QString& family, int weight, int pixelSize) {
+  QFont font(family);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setPixelSize(pixelSize);
+  return font;
 }
 
 }  // namespace quillory

@@ -40,7 +40,7 @@ Item {
         Label {
             anchors { fill: parent; leftMargin: previous.width - Theme.spaceSmall; rightMargin: next.width - Theme.spaceSmall }
             text: root.definition.text
-            size: TextFit.pixelSize(text, Theme.fontFamily, Font.Bold, width, height, Theme.textSmall, Theme.textLarge, 1)
+            size: TextFit.pixelSize(text, Theme.fontFamily, weight, width, height, Theme.textSmall, Theme.textLarge, 1)
             strong: true
             color: Theme.inkOnFill
         }

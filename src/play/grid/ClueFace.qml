@@ -26,11 +26,11 @@ DefinitionExposer {
             width: 2 * clue.width - Math.max(4, clue.width / 2 - 16)
             height: 2 * clue.height
             scale: 0.5
-            size: TextFit.pixelSize(text, Theme.clueFontFamily, Font.Normal, width, height, 8,
+            size: TextFit.pixelSize(text, Theme.clueFontFamily, weight, width, height, 8,
                                     Math.max(1, Math.min(clue.width / 2, 8 + clue.width / 3.6)), lineHeight)
             color: clue.selected ? Theme.inkOnFill : Theme.ink
             font.family: Theme.clueFontFamily
-            font.weight: Font.Normal
+            weight: Font.Normal
             lineHeight: 0.86
             wrapMode: Text.WordWrap
         }

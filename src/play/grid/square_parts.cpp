@@ -23,12 +23,17 @@ const char* ArrowDrawing(GridArrowType arrowType, bool doubleDef) {
   return nullptr;
 }
 
+// Makes a part of a face that most squares never need, the first time one does.
+void MakeOnce(bool& made, QQmlComponent& prefab, QQuickItem& parent, const char* part) {
+  if (!std::exchange(made, true) && !InstantiateTemplate(prefab, parent))
+    Log::Error("The {} of a square could not be made: {}", part, prefab.errorString().toStdString());
+}
+
 }  // namespace
 
 void LetterExposer::SetLetter(char16_t value) {
   letter = value == 0 ? QString() : QString(QChar(value));
-  if (value != 0 && !std::exchange(hasGlyph, true) && !InstantiateTemplate(*glyphPrefab, *glyphArea))
-    Log::Error("The letter of a square could not be made: {}", glyphPrefab->errorString().toStdString());
+  if (value != 0) MakeOnce(hasGlyph, *glyphPrefab, *glyphArea, "letter");
   emit letterChanged();
 }
 
@@ -63,9 +68,7 @@ void LetterExposer::Reset() {
 
 void DefinitionExposer::SetDefinition(const std::vector<std::string>& definitions) {
   if (definitions.empty() || definitions.size() > 2) return Log::Error("Definition count is not 1 or 2");
-  if (definitions.size() == 2 && !std::exchange(hasSecond, true) &&
-      !InstantiateTemplate(*secondPrefab, *bottomContainer))
-    Log::Error("The second clue of a square could not be made: {}", secondPrefab->errorString().toStdString());
+  if (definitions.size() == 2) MakeOnce(hasSecond, *secondPrefab, *bottomContainer, "second clue");
   texts.clear();
   for (const std::string& definition : definitions) texts.push_back(QString::fromStdString(definition));
   emit textsChanged();

@@ -4,8 +4,6 @@ import Quillory
 // One line that shrinks to its width, down to `minimumPixelSize`, instead of wrapping. `size` is the largest the
 // type may be.
 Label {
-    readonly property int weight: strong ? Font.Bold : Font.Medium
-
     // How wide the text is at `size`: a function, since few need it.
     function naturalWidth(): real {
         return TextFit.lineWidth(text, Theme.fontFamily, weight, size)

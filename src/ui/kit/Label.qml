@@ -5,11 +5,12 @@ import Quillory
 Text {
     property int size: Theme.textBody
     property bool strong: false
+    property int weight: strong ? Font.Bold : Font.Medium
 
     color: Theme.ink
     font.family: Theme.fontFamily
     font.pixelSize: size
-    font.weight: strong ? Font.Bold : Font.Medium
+    font.weight: weight
     font.hintingPreference: Font.PreferNoHinting
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
