@@ -128,6 +128,18 @@ TEST_F(League, ANextPeriodWhoseStartHasPassedIsAskedAboutEveryFiveSeconds) {
   EXPECT_EQ(Count(StatusPath), 3u);
 }
 
+TEST_F(League, AFirstScoreThatTheBacklogDeliversPlacesThePlayer) {
+  Start();
+  game.Web().Fail(AddScorePath, 503, 1);
+  EXPECT_FALSE(game.Await(Manager().AddScore(5)));
+  game.Step(10);
+  EXPECT_EQ(Info().status, Status::NotInGroup);
+  // The backlog is sent again every half minute.
+  Pass(30s);
+  EXPECT_THAT(ScoresSent(), ElementsAre("1:5", "1:5"));
+  EXPECT_EQ(Info().status, Status::InGroup);
+}
+
 TEST_F(League, OnlyARealPlaceInTheNewestResultCanWinAMedal) {
   Start();
   const auto line = [](const std::string& userId, int rank, const std::string& reward = "") {
