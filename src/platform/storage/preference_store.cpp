@@ -68,7 +68,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
-  if (!changed) return;
+  if (!changed || batches > 0) return;
   Json document = Json::object();
   for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
   try {

@@ -32,6 +32,20 @@ class PreferenceStore {
   // Writes what has changed. A failure is logged, keeps the previous file and is tried again at the next call.
   void Save();
 
+  // While one lives, saves wait for its end and then go in one write, so that after a kill all of them count or none.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store) : store(store) { ++store.batches; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() {
+      if (--store.batches == 0) store.Save();
+    }
+
+   private:
+    PreferenceStore& store;
+  };
+
  private:
   using Value = std::variant<int, bool, std::string>;
 
@@ -43,6 +57,7 @@ class PreferenceStore {
   std::filesystem::path path;
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
+  int batches = 0;
 };
 
 }  // namespace quillory

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ads/ads_service.h"
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_double_star_service.h"
@@ -6,6 +8,7 @@
 #include "leagues/rank/point_rank_popup.h"
 #include "leagues/rank/ranking_point_service.h"
 #include "leagues/records/player_records.h"
+#include "platform/storage/files.h"
 #include "play/end/end_game_menu.h"
 #include "play/model/progress/level_progression.h"
 #include "support/advertising.h"
@@ -148,11 +151,26 @@ TEST_F(EndGame, TheDoubleStarHoldsForTheWholeOpeningAndTheBoosterRepeatsItsGain)
   TimeDoubleStarService::AddTimeToTimedDoubleStar(1h);
   PlayNextGrid();
   EXPECT_TRUE(game.Shows("59m"));
-  EXPECT_EQ(RankingPoint(), 12);
+  EXPECT_EQ(RankingPoint(), 16);
   TimeDoubleStarService::ResetTimedDoubleStar();
   Collect();
   EXPECT_EQ(RankingPoint(), 16);
   EXPECT_TRUE(game.FindText("0s"));
+}
+
+TEST_F(EndGame, TheLevelAndAllItsStarsAreWrittenTogetherBeforeTheBarMoves) {
+  StartAt(1, 4);
+  TimeLimitedStarBoosterService::Instance().AddDays(2);
+  // As a kill would leave it.
+  const auto stored = [&] { return nlohmann::json::parse(Files::Read(game.DataFolder() / "preferences.json")); };
+  Player::SolveGrid(game);
+  ASSERT_TRUE(game.RunUntil([&] { return stored().value("LevelIndex_0", 0) == 2; }));
+  EXPECT_EQ(stored().value("RankingPoint", 0), 8);
+
+  game.Advance(4s);
+  EXPECT_TRUE(game.Shows("Bonus collected"));
+  EXPECT_TRUE(game.FindText("8 / 10"));
+  EXPECT_EQ(RankingPoint(), 8);
 }
 
 TEST_F(EndGame, ScoresGoToTheLeagueFromTheTwentiethGridOn) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/storage/json_parse.h"
 #include "platform/storage/preference_store.h"
 #include "play/model/progress/in_game_save.h"
 
@@ -95,7 +96,7 @@ std::optional<InGameSaveData> InGameSaveService::Load() {
   const std::string text = PreferenceStore::Instance().GetString(SaveKey);
   if (text.empty()) return std::nullopt;
   try {
-    return ReadSave(Json::parse(text, [](int depth, auto, const auto&) { return depth <= MaximumDepth; }));
+    return ReadSave(JsonParse::ParseOrdered(text, MaximumDepth));
   } catch (const std::exception& error) {
     Log::Error("The in-game save cannot be read: {}", error.what());
     return std::nullopt;
