@@ -38,6 +38,12 @@ std::string Repeated(std::string_view open, std::string_view element, int elemen
   return text += close;
 }
 
+std::string WithKeys(int keys) {
+  std::string text = "{";
+  for (int index = 0; index < keys; ++index) text += (index ? ",\"k" : "\"k") + std::to_string(index) + "\":1";
+  return text += "}";
+}
+
 template <class Read>
 std::uint64_t StepsToRead(const std::string& text, Read read) {
   steps = 0;
@@ -48,15 +54,14 @@ std::uint64_t StepsToRead(const std::string& text, Read read) {
   return steps;
 }
 
-TEST(JsonParse, ALongArrayTakesWorkInProportionToItsLength) {
-  const auto plain = [](const std::string& text) { return JsonParse::Parse(text, 32); };
-  const auto ordered = [](const std::string& text) { return JsonParse::ParseOrdered(text, 32); };
+TEST(JsonParse, ALongArrayOrObjectTakesWorkInProportionToItsLength) {
+  const auto read = [](const std::string& text) { return JsonParse::Parse(text, 32); };
   for (const Shape shape : {Shape{"objects", [](int n) { return Repeated("[", "{}", n, "]"); }},
                             Shape{"arrays", [](int n) { return Repeated("[", "[1]", n, "]"); }},
-                            Shape{"members", [](int n) { return Repeated(R"({"a":[)", R"({"b":2})", n, "]}"); }}}) {
+                            Shape{"members", [](int n) { return Repeated(R"({"a":[)", R"({"b":2})", n, "]}"); }},
+                            Shape{"keys", [](int n) { return WithKeys(n); }}}) {
     // Sixteen times as long may take at most twice sixteen times the work; the square would take hundreds of times.
-    EXPECT_LT(StepsToRead(shape.text(4'000), plain), 32 * StepsToRead(shape.text(250), plain)) << shape.name;
-    EXPECT_LT(StepsToRead(shape.text(4'000), ordered), 32 * StepsToRead(shape.text(250), ordered)) << shape.name;
+    EXPECT_LT(StepsToRead(shape.text(4'000), read), 32 * StepsToRead(shape.text(250), read)) << shape.name;
   }
 }
 
@@ -64,7 +69,7 @@ TEST(JsonParse, TheDepthLimitCountsEveryOpenObjectAndArray) {
   const auto nested = [](int depth) { return std::string(depth - 1, '[') + "{}" + std::string(depth - 1, ']'); };
   EXPECT_EQ(JsonParse::Parse(nested(32), 32).size(), 1);
   EXPECT_THROW(JsonParse::Parse(nested(33), 32), JsonParse::TooDeep);
-  EXPECT_THROW(JsonParse::ParseOrdered(R"({"a":{"b":{"c":1}}})", 2), JsonParse::TooDeep);
+  EXPECT_THROW(JsonParse::Parse(R"({"a":{"b":{"c":1}}})", 2), JsonParse::TooDeep);
   EXPECT_THROW(JsonParse::Parse("[[1,]]", 32), nlohmann::json::parse_error);
 }
 

@@ -7,12 +7,11 @@ namespace {
 
 // The library's own builder, counting the depth as it opens and closes. A parser callback would do the same but makes
 // the library search the parent array after every element, which takes the square of the array's length.
-template <class Json>
-class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
-  using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+  using Builder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
 
  public:
-  DepthLimitedBuilder(Json& result, int maximumDepth) : Builder(result), maximumDepth(maximumDepth) {}
+  DepthLimitedBuilder(nlohmann::json& result, int maximumDepth) : Builder(result), maximumDepth(maximumDepth) {}
 
   bool start_object(std::size_t size) { return Enter() && Builder::start_object(size); }
   bool start_array(std::size_t size) { return Enter() && Builder::start_array(size); }
@@ -36,20 +35,14 @@ class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   int depth = 0;
 };
 
-template <class Json>
-Json ParseAs(std::string_view text, int maximumDepth) {
-  Json result;
-  DepthLimitedBuilder<Json> builder(result, maximumDepth);
-  Json::sax_parse(text, &builder);
-  return result;
-}
-
 }  // namespace
 
-nlohmann::json Parse(std::string_view text, int maximumDepth) { return ParseAs<nlohmann::json>(text, maximumDepth); }
-
-nlohmann::ordered_json ParseOrdered(std::string_view text, int maximumDepth) {
-  return ParseAs<nlohmann::ordered_json>(text, maximumDepth);
+// Objects are read into maps: an ordered object searches all its members for every key that it adds.
+nlohmann::json Parse(std::string_view text, int maximumDepth) {
+  nlohmann::json result;
+  DepthLimitedBuilder builder(result, maximumDepth);
+  nlohmann::json::sax_parse(text, &builder);
+  return result;
 }
 
 }  // namespace quillory::JsonParse

@@ -15,6 +15,5 @@ class TooDeep : public std::runtime_error {
 };
 
 nlohmann::json Parse(std::string_view text, int maximumDepth);
-nlohmann::ordered_json ParseOrdered(std::string_view text, int maximumDepth);
 
 }  // namespace quillory::JsonParse
