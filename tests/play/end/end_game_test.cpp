@@ -7,6 +7,8 @@
 #include "leagues/rank/ranking_point_service.h"
 #include "leagues/records/player_records.h"
 #include "play/end/end_game_menu.h"
+#include "play/model/grid_provider.h"
+#include "play/model/progress/in_game_save.h"
 #include "play/model/progress/level_progression.h"
 #include "support/advertising.h"
 #include "support/levels.h"
@@ -84,6 +86,20 @@ TEST_F(EndGame, ShowsTheResultAndLeadsToTheNextGridByButtonOrByItself) {
   game.WaitFor<GameplayMenu>(3s);
   EXPECT_FALSE(game.Find<EndGameMenu>());
   EXPECT_EQ(Player::Grid().GridId(), "T3_0");
+}
+
+TEST_F(EndGame, AGridSavedFinishedShowsTheSavedTimeToTheSecond) {
+  Player::StartAtLevel(game, 1);
+  GridProvider provider;
+  provider.LoadGridFromLevelDesign(1);
+  for (int word = 0; word < 2; ++word) provider.Grid().SetWordAsValidated(word);
+  provider.Grid().Timer().SetTimerSecond(75);
+  InGameSaveService::Save(provider.Grid());
+
+  game.Launch();
+  game.WaitFor<EndGameMenu>();
+  EXPECT_TRUE(game.FindText("1:15"));
+  EXPECT_EQ(game.log.Take("Grid completed at Start"), 1);
 }
 
 TEST_F(EndGame, ARankUpWaitsForItsRewardAndTheRestOfTheGainGoesToTheNewRung) {
