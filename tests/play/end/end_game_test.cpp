@@ -75,12 +75,13 @@ TEST_F(EndGame, ShowsTheResultAndLeadsToTheNextGridByButtonOrByItself) {
   FinishGrid();
   game.Screenshot("end");
 
-  for (const char* text : {"2 stars", "Easy", "1:05", "1", "2 / 10", "Bronze 1", "Bronze 2", "Level 3"})
+  for (const char* text : {"2 stars", "Easy", "1:05", "1", "Mistake", "2 / 10", "Bronze 1", "Bronze 2", "Level 3"})
     EXPECT_TRUE(game.FindText(text)) << text;
   EXPECT_EQ(GetCurrentLevelIndex(), 2);
 
   PlayNextGrid();
   EXPECT_TRUE(game.FindText("4 / 10"));
+  EXPECT_TRUE(game.FindText("Mistakes"));
   game.Advance(8s);
   EXPECT_TRUE(game.Find<EndGameMenu>());
   game.WaitFor<GameplayMenu>(3s);
