@@ -10,6 +10,8 @@
 #include "leagues/records/player_records.h"
 #include "platform/storage/files.h"
 #include "play/end/end_game_menu.h"
+#include "play/model/grid_provider.h"
+#include "play/model/progress/in_game_save.h"
 #include "play/model/progress/level_progression.h"
 #include "support/advertising.h"
 #include "support/levels.h"
@@ -76,17 +78,32 @@ TEST_F(EndGame, ShowsTheResultAndLeadsToTheNextGridByButtonOrByItself) {
   FinishGrid();
   game.Screenshot("end");
 
-  for (const char* text : {"2 stars", "Easy", "1:05", "1", "2 / 10", "Bronze 1", "Bronze 2", "Level 3"})
+  for (const char* text : {"2 stars", "Easy", "1:05", "1", "Mistake", "2 / 10", "Bronze 1", "Bronze 2", "Level 3"})
     EXPECT_TRUE(game.FindText(text)) << text;
   EXPECT_EQ(GetCurrentLevelIndex(), 2);
 
   PlayNextGrid();
   EXPECT_TRUE(game.FindText("4 / 10"));
+  EXPECT_TRUE(game.FindText("Mistakes"));
   game.Advance(8s);
   EXPECT_TRUE(game.Find<EndGameMenu>());
   game.WaitFor<GameplayMenu>(3s);
   EXPECT_FALSE(game.Find<EndGameMenu>());
   EXPECT_EQ(Player::Grid().GridId(), "T3_0");
+}
+
+TEST_F(EndGame, AGridSavedFinishedShowsTheSavedTimeToTheSecond) {
+  Player::StartAtLevel(game, 1);
+  GridProvider provider;
+  provider.LoadGridFromLevelDesign(1);
+  for (int word = 0; word < 2; ++word) provider.Grid().SetWordAsValidated(word);
+  provider.Grid().Timer().SetTimerSecond(75);
+  InGameSaveService::Save(provider.Grid());
+
+  game.Launch();
+  game.WaitFor<EndGameMenu>();
+  EXPECT_TRUE(game.FindText("1:15"));
+  EXPECT_EQ(game.log.Take("Grid completed at Start"), 1);
 }
 
 TEST_F(EndGame, ARankUpWaitsForItsRewardAndTheRestOfTheGainGoesToTheNewRung) {
