@@ -8,8 +8,9 @@
 
 namespace quillory {
 
-// The small persistent state of the game: one flat JSON object in `preferences.json`. A value stored under another
-// type than the one asked for reads as absent.
+// The small persistent state of the game: one flat JSON object in `preferences.json`, with its last good copy beside
+// it, from which the game starts when the file is damaged. A value stored under another type than the one asked for
+// reads as absent.
 class PreferenceStore {
  public:
   static PreferenceStore& Instance();
@@ -52,9 +53,11 @@ class PreferenceStore {
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, Value value);
-  void Load();
+  bool Load(const std::filesystem::path& file);
+  void Read(const std::filesystem::path& file);
 
   std::filesystem::path path;
+  std::filesystem::path lastGoodPath;
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
   int batches = 0;
