@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLockFile>
 #include <QPixmap>
 #include <QStandardPaths>
 
 #include "app/game_scene.h"
 #include "app/services.h"
+#include "platform/core/instance_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/process.h"
 #include "platform/scene/desktop_host.h"
@@ -29,10 +29,9 @@ std::filesystem::path OwnFolder(QStandardPaths::StandardLocation location) {
 int Run(const std::function<void(Stage&)>& onOpened) {
   const std::filesystem::path dataFolder = OwnFolder(QStandardPaths::GenericDataLocation);
   // Declared first, so that it is held until the process has written its last file.
-  QLockFile lock(QFile::decodeName((dataFolder / "lock").c_str()));
+  InstanceLock lock;
   Process process({dataFolder, OwnFolder(QStandardPaths::GenericConfigLocation) / "settings.json"});
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
+  if (!lock.TryLock(dataFolder / "lock")) {
     Log::Error("Quillory is already running on {}", dataFolder.string());
     return EXIT_FAILURE;
   }

@@ -60,8 +60,9 @@ TimeSpan FeatureWithDayDuration::RemainingTime() const {
 }
 
 std::optional<DateTime> FeatureWithDayDuration::GetEndDate() const {
+  // At its very end the feature is over, as `IsActive` says.
   const std::optional<DateTime> endDate = ReadDay(key, "EndTime");
-  return endDate >= Calendar::Now() ? endDate : std::nullopt;
+  return endDate > Calendar::Now() ? endDate : std::nullopt;
 }
 
 void FeatureWithDayDuration::AddDays(int days) {

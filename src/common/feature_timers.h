@@ -45,7 +45,7 @@ class FeatureWithDayDuration {
   int DaysDuration() const { return daysDuration; }
   bool IsActive() const { return RemainingTime() > TimeSpan::zero(); }
   TimeSpan RemainingTime() const;
-  // Nothing once the date has passed.
+  // Nothing from the end date on.
   std::optional<DateTime> GetEndDate() const;
 
   // Lengthens an active feature; any other counts from now.

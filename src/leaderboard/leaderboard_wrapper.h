@@ -41,6 +41,8 @@ class IIndividualLeaderboardService {
 
   // Adds to every running season, and succeeds when the current one accepts. What is lost on the way is sent later.
   virtual Task<ClientResult<AddScoreResponse>> IncreaseScoreAsync(double amount, CancellationToken token) = 0;
+  // Raised by every reply that places the player in a group, also to a score that is sent later.
+  virtual Event<>& GroupEnteredEvent() = 0;
   // Without an id, for the current season if there is one.
   virtual Task<ClientResult<GetUserStatusResponse>> GetUserStatusAsync(std::optional<int> seasonId,
                                                                        CancellationToken token) = 0;

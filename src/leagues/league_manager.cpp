@@ -40,6 +40,9 @@ void InitGameServices() {
 
 void LeagueManager::Start() {
   InitGameServices();
+  // A score that the backlog delivers can be the one that places the player.
+  tasks.Keep(LeaderboardWrapper::IndividualLeaderboardService().GroupEnteredEvent().Subscribe(
+      [this] { enteringGroup = true; }));
   tasks.Spawn(RefreshLoop(tasks.Token()));
 }
 
@@ -103,7 +106,6 @@ Task<bool> LeagueManager::AddScore(int score) {
   const Completion<bool> counted;
   tasks.Spawn([this, &service, score, counted]() -> Task<> {
     const auto reply = co_await service.IncreaseScoreAsync(score, tasks.Token());
-    if (reply.IsOk() && reply.Value().scoreStatus == SetScoreStatus::NewGroup) enteringGroup = true;
     counted.SetResult(reply.IsOk());
   });
   return counted.Wait();

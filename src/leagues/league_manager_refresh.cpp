@@ -6,6 +6,14 @@
 #include "platform/tasks/frame_loop.h"
 
 namespace quillory {
+namespace {
+
+// Real time stands still while the device sleeps, and the period does not.
+Task<> WaitForEnd(CurrentPeriodData period, CancellationToken token) {
+  return FirstOf(DelayRealTime(period.TimeLeft(), token), WaitWhile([period] { return period.IsAlive(); }, token));
+}
+
+}  // namespace
 
 Task<> LeagueManager::RefreshLoop(CancellationToken token) {
   std::chrono::seconds errorTiming = StartErrorRetryDuration;
@@ -63,13 +71,12 @@ Task<> LeagueManager::WaitForChange(CancellationToken token) {
   }
   if (info.status == Status::NotInGroup) {
     announce("when in group");
-    return WaitUntil([this] { return enteringGroup; }, token);
+    // A player who never scores still sees the next period.
+    return FirstOf(WaitUntil([this] { return enteringGroup; }, token), WaitForEnd(info.currentPeriodData, token));
   }
   if (info.status == Status::InGroup) {
-    const CurrentPeriodData period = info.currentPeriodData;
-    announce("in end period " + LogHelper::DurationText(period.TimeLeft()));
-    // Real time stands still while the device sleeps, and the period does not.
-    return FirstOf(DelayRealTime(period.TimeLeft(), token), WaitWhile([period] { return period.IsAlive(); }, token));
+    announce("in end period " + LogHelper::DurationText(info.currentPeriodData.TimeLeft()));
+    return WaitForEnd(info.currentPeriodData, token);
   }
   if (info.nextPeriodData.HasValue()) {
     const TimeSpan wait = std::max(info.nextPeriodData.TimeToStart(), MinNextPeriodWait);

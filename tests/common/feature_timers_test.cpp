@@ -55,8 +55,10 @@ TEST_F(FeatureTimers, DaysAreAddedToARunningEndAndOtherwiseToToday) {
     feature.AddDays(30);
     EXPECT_EQ(feature.GetEndDate(), Calendar::Parse(end)) << now;
   }
+  // Its very end is over whichever way it is asked.
   At("2025-07-31T00:00:00");
   EXPECT_FALSE(feature.IsActive());
+  EXPECT_FALSE(feature.GetEndDate());
 }
 
 TEST_F(FeatureTimers, ADamagedDateCountsAsNone) {

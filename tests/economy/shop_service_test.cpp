@@ -64,7 +64,7 @@ TEST_F(Catalogue, TheSeasonalPackIsSoldAgainOnlyOnceItsThirtyDaysAreOver) {
   EXPECT_THAT(Buy("seasonal_pack"), HasSubstr("shouldn't allow"));
   EXPECT_EQ(Balance(), 50);
 
-  SetNow("2025-07-11T00:01:00");
+  SetNow("2025-07-11T00:00:00");
   EXPECT_FALSE(IsStopAdsActive(Any));
   EXPECT_FALSE(TimeLimitedStarBoosterService::Instance().IsActive());
   EXPECT_EQ(Buy("seasonal_pack"), "bought");

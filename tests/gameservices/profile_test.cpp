@@ -56,7 +56,7 @@ TEST_F(UserProfile, EveryFailureEndsAsACode) {
 
 TEST_F(UserProfile, AListAsksOnlyForWhatIsNotCached) {
   const std::string path = "/UserProfile/GetUsersInfo";
-  Reply(path, R"({"u":[{"uid":"b"},{"n":"No id"}]})");
+  Reply(path, R"({"u":[null,{"uid":"b"},{"n":"No id"}]})");
   EXPECT_EQ(Fetch({"b"}), Texts{"b"});
   EXPECT_EQ(Fetch({"b", "b"}), (Texts{"b", "b"}));
   EXPECT_EQ(Fetch({}), Texts{});

@@ -128,6 +128,37 @@ TEST_F(League, ANextPeriodWhoseStartHasPassedIsAskedAboutEveryFiveSeconds) {
   EXPECT_EQ(Count(StatusPath), 3u);
 }
 
+TEST_F(League, APeriodWithoutAGroupIsAskedAboutAtItsEndAndAtTheNextStart) {
+  ReplySeasons(Season(1, 60));
+  Start();
+  ASSERT_EQ(Info().status, Status::NotInGroup);
+  ReplySeasons(Season(1, 0, R"({"id":10,"tts":30,"d":60})"));
+  struct Row {
+    TimeSpan passed;
+    Status status;
+    std::size_t requests;
+  };
+  const std::size_t before = Count(StatusPath);
+  for (const auto [passed, status, requests] :
+       {Row{59s, Status::NotInGroup, 0}, {1s, Status::None, 1}, {29s, Status::None, 1}, {1s, Status::NotInGroup, 2}}) {
+    Pass(passed);
+    EXPECT_EQ(Info().status, status) << Info().ToString();
+    EXPECT_EQ(Count(StatusPath), before + requests) << Info().ToString();
+  }
+}
+
+TEST_F(League, AFirstScoreThatTheBacklogDeliversPlacesThePlayer) {
+  Start();
+  game.Web().Fail(AddScorePath, 503, 1);
+  EXPECT_FALSE(game.Await(Manager().AddScore(5)));
+  game.Step(10);
+  EXPECT_EQ(Info().status, Status::NotInGroup);
+  // The backlog is sent again every half minute.
+  Pass(30s);
+  EXPECT_THAT(ScoresSent(), ElementsAre("1:5", "1:5"));
+  EXPECT_EQ(Info().status, Status::InGroup);
+}
+
 TEST_F(League, OnlyARealPlaceInTheNewestResultCanWinAMedal) {
   Start();
   const auto line = [](const std::string& userId, int rank, const std::string& reward = "") {

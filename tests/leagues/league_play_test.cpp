@@ -11,6 +11,7 @@
 #include "support/levels.h"
 #include "support/player.h"
 #include "ui/popups/message_popups.h"
+#include "ui/widgets/time_span_text.h"
 
 namespace quillory {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(LeaguePlay, AResultThatWaitsIsPresentedWhenTheNextGridOpens) {
   game.Clock().Advance(Info().currentPeriodData.TimeLeft());
   EXPECT_TRUE(game.RunUntil([] { return Info().resultPeriodData.has_value(); }));
   game.WaitFor<LeagueRewardPopup>(15s);
+}
+
+TEST_F(LeaguePlay, APlayerWhoNeverScoredIsShownTheNextPeriodOnceTheirsHasEnded) {
+  Player::LaunchAtLevel(game, 20);
+  ASSERT_TRUE(game.RunUntil([] { return Info().status == Status::NotInGroup; }));
+  const std::int64_t period = Info().currentPeriodData.periodId;
+  game.Clock().Advance(Info().currentPeriodData.TimeLeft());
+  EXPECT_TRUE(game.RunUntil([&] { return Info().currentPeriodData.periodId == period + 1; }));
+  EXPECT_EQ(Info().status, Status::NotInGroup);
+
+  game.Tap("leagueButton");
+  game.WaitFor<LeagueNotInGroupPopup>();
+  const TimeSpan left = Info().currentPeriodData.TimeLeft();
+  EXPECT_TRUE(game.Shows(TimeSpanLocalisationHelper::Instance().FormatTimeSpan(left, 2)));
+  game.Tap("continueButton");
+  Player::WaitForGrid(game);
 }
 
 TEST_F(LeaguePlay, DuringAnOutageTheButtonExplainsAndTheGridStaysPlayable) {

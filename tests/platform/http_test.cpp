@@ -1,10 +1,16 @@
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/pem.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
 
 #include "platform/http/http_client.h"
+#include "platform/storage/files.h"
 #include "standins/web/local_web_server.h"
 #include "support/driver.h"
 
@@ -33,6 +39,68 @@ QSslConfiguration SelfSignedForLoopback() {
   configuration.setLocalCertificate(QSslCertificate(pem));
   configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
   return configuration;
+}
+
+int OpenDescriptors() {
+  return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+// The listening socket on the port, found among the process's descriptors.
+int ListeningSocket(int port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int descriptor = std::stoi(entry.path().filename());
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    int listening = 0;
+    socklen_t flagSize = sizeof listening;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET &&
+        ntohs(address.sin_port) == port &&
+        getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) == 0 && listening)
+      return descriptor;
+  }
+  return -1;
+}
+
+// The connections that wait for the listener to accept them, and the most that the kernel lets wait.
+std::pair<int, int> Queue(int listener) {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  getsockopt(listener, IPPROTO_TCP, TCP_INFO, &info, &size);
+  return {static_cast<int>(info.tcpi_unacked), static_cast<int>(info.tcpi_sacked)};
+}
+
+bool QueueIsFull(int listener) {
+  const auto [waiting, most] = Queue(listener);
+  return waiting >= most;
+}
+
+// Another program on the machine that opens connections to the listener's port one after the other and holds them
+// until it is killed. Each sends a whole request, so that the service holds the connections too.
+pid_t HoldConnections(int listener, int port, int count) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  constexpr std::string_view Request = "POST /echo/flood HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+  for (int connection = 0; connection < count; ++connection) {
+    // The kernel would drop a connection and try it again only seconds later.
+    for (int wait = 0; wait < 100 && Queue(listener).first > 0; ++wait) usleep(1000);
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+      send(client, Request.data(), Request.size(), 0);
+  }
+  pause();
+  _exit(0);
+}
+
+// Polls for a minute at most.
+bool HoldsForASecond(const std::function<bool()>& condition) {
+  for (int held = 0, polls = 0; polls < 600; ++polls) {
+    std::this_thread::sleep_for(100ms);
+    held = condition() ? held + 1 : 0;
+    if (held == 10) return true;
+  }
+  return false;
 }
 
 class Http : public Test {
@@ -135,6 +203,31 @@ TEST_F(Http, AStalledRequestEndsByCancellationDroppingOrRelease) {
   game.Web().Restore();
   EXPECT_EQ(game.Await(std::move(released)).body, "POST 3");
   EXPECT_EQ(served, 1);
+}
+
+TEST_F(Http, AFloodOfConnectionsLeavesTheGameDescriptorsForItsFiles) {
+  constexpr int Headroom = 200;
+  const int port = QUrl(QString::fromStdString(Url(""))).port();
+  const int listener = ListeningSocket(port);
+  game.Web().Stall("/echo/flood");
+  const pid_t flood = HoldConnections(listener, port, 2 * Headroom);
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const rlimit tight{static_cast<rlim_t>(OpenDescriptors() + Headroom), limit.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &tight);
+  // The service has taken what it will once the kernel keeps the other connections waiting.
+  EXPECT_TRUE(HoldsForASecond([listener] { return QueueIsFull(listener); }));
+
+  EXPECT_LT(game.Web().StalledCount(), Headroom / 2);
+  game.Preferences().SetString("InGameSave", "typed during the flood");
+  game.Preferences().Save();
+  setrlimit(RLIMIT_NOFILE, &limit);
+  kill(flood, SIGKILL);
+  waitpid(flood, nullptr, 0);
+  EXPECT_EQ(game.log.Take("were not saved"), 0);
+  EXPECT_THAT(Files::Read(game.DataFolder() / "preferences.json"), HasSubstr("typed during the flood"));
+  game.Web().Restore();
+  EXPECT_EQ(game.Await(Post("/echo")).body, "POST body");
 }
 
 TEST_F(Http, QuittingEndsStalledAndSilentConnections) {

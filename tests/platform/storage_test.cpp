@@ -41,6 +41,34 @@ TEST(Preferences, EveryUnreadableFileIsSetAside) {
   }
 }
 
+TEST(Preferences, ADamagedFileGivesWayToItsLastGoodCopy) {
+  Driver game;
+  const std::filesystem::path file = game.DataFolder() / "preferences.json";
+  const std::filesystem::path copy = game.DataFolder() / "preferences.last-good.json";
+  const auto cutInHalf = [](const std::filesystem::path& path) {
+    const std::string whole = Files::Read(path);
+    Files::WriteAtomically(path, whole.substr(0, whole.size() / 2));
+  };
+  for (const bool copyDamagedToo : {false, true}) {
+    game.Preferences().SetInt("LevelIndex_0", 12);
+    game.Preferences().SetString("InGameSave", R"({"letters":"AB"})");
+    game.Quit();
+    EXPECT_EQ(std::filesystem::status(copy).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    cutInHalf(file);
+    if (copyDamagedToo) cutInHalf(copy);
+    game.StartProcess();
+
+    EXPECT_EQ(game.Preferences().GetInt("LevelIndex_0"), copyDamagedToo ? 0 : 12);
+    EXPECT_EQ(game.Preferences().HasKey("InGameSave"), !copyDamagedToo);
+    EXPECT_EQ(game.log.Take("is unreadable"), copyDamagedToo ? 2 : 1);
+    EXPECT_EQ(game.log.Take("start from their last good copy, preferences.last-good.json"), copyDamagedToo ? 0 : 1);
+    EXPECT_EQ(std::filesystem::exists(copy.string() + ".unreadable-1"), copyDamagedToo);
+    game.RestartProcess();
+    EXPECT_EQ(game.log.Take("unreadable"), 0) << "The file is whole again";
+  }
+}
+
 TEST(Preferences, AFullDiskLeavesThePreviousFileWhole) {
   Driver game;
   game.Preferences().SetInt("number", 1);

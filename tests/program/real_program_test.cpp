@@ -117,6 +117,13 @@ TEST_F(Program, ThePlayerSolvesTheFirstGridInARealWindowAndClosesIt) {
   EXPECT_THAT(program->TakeLog(), Not(testing::ContainsRegex(R"(\[error\]|\[exception\]|\.qml)")));
 }
 
+TEST_F(Program, ALockFileLeftEmptyByACrashKeepsNoCopyOut) {
+  Files::WriteAtomically(program->PreferencesFile().parent_path() / "lock", "");
+  program->Start();
+  EXPECT_THAT(program->RunSecondCopy(), HasSubstr("Quillory is already running"));
+  EXPECT_EQ(program->Close(), 0);
+}
+
 // QUILLORY_KILLS and QUILLORY_SEED make it longer and replay it.
 TEST_F(Program, KilledAtAnyMomentItStartsAgainWithAllThatWasSaved) {
   const int kills = qEnvironmentVariableIsSet("QUILLORY_KILLS") ? qEnvironmentVariableIntValue("QUILLORY_KILLS") : 6;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QMessageAuthenticationCode>
+#include <QSysInfo>
+
 #include "platform/core/device.h"
 #include "platform/http/http_client.h"
 #include "platform/storage/files.h"
@@ -14,6 +17,17 @@ namespace quillory {
 namespace {
 
 using Json = nlohmann::json;
+
+// What anyone on the machine can compute, as earlier versions did for the device's id.
+std::string MachineDerivedId() {
+  QByteArray machine = QSysInfo::machineUniqueId();
+  if (machine.isEmpty()) machine = QSysInfo::machineHostName().toUtf8();
+  const QByteArray application = QByteArray::fromStdString(Device::Instance().applicationIdentifier);
+  return QMessageAuthenticationCode::hash(application, machine, QCryptographicHash::Sha256)
+      .toHex()
+      .left(32)
+      .toStdString();
+}
 
 // Speaks to the service without the game's client.
 class LocalLeague : public testing::Test {
@@ -31,7 +45,7 @@ class LocalLeague : public testing::Test {
     return Envelope(path, body, gameTag + (body.contains("sid") ? "&tag_season_id=" + body["sid"].dump() : "")).at("r");
   }
 
-  std::string LogIn(const char* device = "phone") {
+  std::string LogIn(const std::string& device = "phone") {
     const Json reply = Ask("/User/Login", {{"ugid", device}, {"did", device}});
     token = reply.at("ut");
     return reply.at("uid");
@@ -149,6 +163,35 @@ TEST_F(LocalLeague, ADamagedDatabaseIsSetAsideAtTheFirstRequest) {
     EXPECT_EQ(game.log.Take("is unreadable"), 1);
     EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", database.string(), ++number)), damaged);
   }
+}
+
+TEST_F(LocalLeague, NobodyElseOnTheMachineCanLogInAsThePlayer) {
+  const std::string outsider = LogIn(MachineDerivedId());
+  game.RestartProcess();
+  const std::string player = LogIn(Device::Instance().UniqueIdentifier());
+  EXPECT_NE(player, outsider);
+  EXPECT_NE(LogIn(MachineDerivedId()), player);
+  game.RestartProcess();
+  EXPECT_EQ(LogIn(Device::Instance().UniqueIdentifier()), player);
+  EXPECT_THAT(Device::Instance().UniqueIdentifier(), testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(std::filesystem::status(game.DataFolder() / "device.key").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(LocalLeague, AnAccountOfAnEarlierVersionPassesToTheDevicesOwnIdAndLosesItsToken) {
+  // Earlier versions named the device by the machine's id and gave the database no version.
+  const std::string player = LogIn(MachineDerivedId());
+  Ask("/UserProfile/SetUserName", {{"n", "Ada"}});
+  const std::string earlierToken = token;
+  game.Quit();
+  local::Database(database, "").Run("PRAGMA user_version = 0");
+  game.StartProcess();
+
+  EXPECT_EQ(LogIn(Device::Instance().UniqueIdentifier()), player);
+  EXPECT_EQ(Ask("/UserProfile/GetUserInfo", {{"uid", player}})["u"]["n"], "Ada");
+  EXPECT_NE(LogIn(MachineDerivedId()), player);
+  token = earlierToken;
+  EXPECT_EQ(Envelope("/UserProfile/SetUserName", {{"n", "Eve"}}, gameTag)["s"], 3);
 }
 
 TEST(LeagueRivals, AreNamedAsBotsAndCanBeBeatenByTenGridsADay) {

@@ -88,6 +88,11 @@ class Driver {
   void Tap(const QString& objectName) { Tap(Required(Find(objectName), qPrintable(objectName))); }
   void TapText(const QString& text) { Tap(Required(FindText(text), qPrintable(text))); }
   void TapAt(QPoint position);
+  // A press that is held while time passes, and its release wherever the finger then is.
+  void Press(const QQuickItem* item) { PressAt(CentreOf(item)); }
+  void PressAt(QPoint position);
+  void Release(const QQuickItem* item) { ReleaseAt(CentreOf(item)); }
+  void ReleaseAt(QPoint position);
   void Wheel(const QQuickItem* item, int notches);
   void PressKey(Qt::Key key);
   void PressBack() { PressKey(Qt::Key_Escape); }
@@ -107,6 +112,7 @@ class Driver {
   class Animations;
 
   static QQuickItem* Required(QQuickItem* item, const char* what);
+  static QPoint CentreOf(const QQuickItem* item);
   std::filesystem::path Folder() const { return folder.path().toStdString(); }
   void OpenWindow(Stage::SceneFactory makeScene, QSize windowSize);
   void RunFrame(TimeSpan length);

@@ -20,12 +20,12 @@ QString TextOf(const QQuickItem& item) {
   return item.inherits("QQuickText") || item.inherits("QQuickTextInput") ? item.property("text").toString() : "";
 }
 
-QPoint CentreOf(const QQuickItem* item) {
+}  // namespace
+
+QPoint Driver::CentreOf(const QQuickItem* item) {
   if (!item) throw std::runtime_error("The item to touch is not on the screen");
   return item->mapToScene(item->boundingRect().center()).toPoint();
 }
-
-}  // namespace
 
 QQuickItem* Driver::Required(QQuickItem* item, const char* what) {
   if (!item) throw std::runtime_error(fmt::format("Not on the screen: {}", what));
@@ -62,6 +62,10 @@ QQuickItem* Driver::CreateItem(const std::string& qml) {
 void Driver::Tap(const QQuickItem* item) { TapAt(CentreOf(item)); }
 
 void Driver::TapAt(QPoint position) { QTest::mouseClick(&stage->Window(), Qt::LeftButton, {}, position); }
+
+void Driver::PressAt(QPoint position) { QTest::mousePress(&stage->Window(), Qt::LeftButton, {}, position); }
+
+void Driver::ReleaseAt(QPoint position) { QTest::mouseRelease(&stage->Window(), Qt::LeftButton, {}, position); }
 
 void Driver::Wheel(const QQuickItem* item, int notches) {
   const QPoint at = CentreOf(item);

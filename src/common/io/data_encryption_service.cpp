@@ -1,10 +1,10 @@
 #include "common/io/data_encryption_service.h"
 
-#include "common/io/installation_keys.h"
 #include "common/result.h"
 #include "platform/crypto/aes.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/random.h"
+#include "platform/storage/installation_keys.h"
 
 namespace quillory::DataEncryptionService {
 namespace {

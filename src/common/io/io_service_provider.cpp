@@ -1,8 +1,8 @@
 #include "common/io/io_service_provider.h"
 
-#include "common/io/installation_keys.h"
 #include "platform/core/process.h"
 #include "platform/crypto/aes.h"
+#include "platform/storage/installation_keys.h"
 #include "platform/storage/settings.h"
 
 namespace quillory::IoServiceProvider {

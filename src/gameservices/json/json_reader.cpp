@@ -5,15 +5,12 @@
 
 #include <utility>
 
+#include "platform/storage/json_parse.h"
+
 namespace quillory {
 namespace {
 
 constexpr int MaximumDepth = 32;
-
-bool RefuseDeepNesting(int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-  if (depth > MaximumDepth) throw JsonFormatException("The JSON is nested too deeply");
-  return true;
-}
 
 }  // namespace
 
@@ -22,13 +19,17 @@ JsonReader::JsonReader(std::shared_ptr<const nlohmann::json> value, std::string 
 
 JsonReader JsonReader::Parse(std::string_view text) {
   try {
-    return {std::make_shared<nlohmann::json>(nlohmann::json::parse(text, RefuseDeepNesting)), "$"};
+    return {std::make_shared<nlohmann::json>(JsonParse::Parse(text, MaximumDepth)), "$"};
+  } catch (const JsonParse::TooDeep& error) {
+    throw JsonFormatException(error.what());
   } catch (const nlohmann::json::parse_error& error) {
     throw JsonFormatException(fmt::format("Malformed JSON at byte {}", error.byte));
   } catch (const nlohmann::json::out_of_range&) {
     throw JsonFormatException("The JSON holds a number that is too large");
   }
 }
+
+bool JsonReader::IsNull() const { return value->is_null(); }
 
 bool JsonReader::Has(std::string_view key) const {
   Demand(value->is_object(), "an object");

@@ -20,9 +20,15 @@ class JsonFormatException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+template <class T>
+constexpr bool IsOptional = false;
+template <class T>
+constexpr bool IsOptional<std::optional<T>> = true;
+
 // One value of a document that is not trusted. It reads as a text, a boolean, a double, a signed integer, an
-// enumeration, a vector of these, or a record with `static T FromJson(const JsonReader&)`. Nothing is converted or cut
-// to fit: whatever is not as asked for throws `JsonFormatException`.
+// enumeration, a vector of these, an optional one that null leaves empty, or a record with
+// `static T FromJson(const JsonReader&)`. Nothing is converted or cut to fit: whatever is not as asked for throws
+// `JsonFormatException`.
 class JsonReader {
  public:
   static JsonReader Parse(std::string_view text);
@@ -56,12 +62,15 @@ class JsonReader {
       return static_cast<T>(AsInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     else if constexpr (std::is_enum_v<T>)
       return static_cast<T>(As<std::underlying_type_t<T>>());
+    else if constexpr (IsOptional<T>)
+      return IsNull() ? T() : T(As<typename T::value_type>());
     else if constexpr (requires { T::FromJson(*this); })
       return T::FromJson(*this);
     else
       return AsVector<typename T::value_type>();
   }
 
+  bool IsNull() const;
   bool Has(std::string_view key) const;
   JsonReader Member(std::string_view key) const;
   // For a number with bounds of its own, such as one that becomes a date.

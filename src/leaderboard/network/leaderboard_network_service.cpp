@@ -116,10 +116,12 @@ Task<std::map<int, AddScoreResponse>> LeaderboardNetworkService::AddScoreAsync(s
   co_return replies;
 }
 
-Task<AddScoreResponse> LeaderboardNetworkService::AddScore(const std::string& gameId, int seasonId, double score,
-                                                           CancellationToken token) const {
-  return endpoint.Post<AddScoreResponse>("/Leaderboard/AddScore", {gameId, seasonId},
-                                         AddScoreRequest{gameId, seasonId, score}, token);
+Task<AddScoreResponse> LeaderboardNetworkService::AddScore(std::string gameId, int seasonId, double score,
+                                                           CancellationToken token) {
+  const auto reply = co_await endpoint.Post<AddScoreResponse>("/Leaderboard/AddScore", {gameId, seasonId},
+                                                              AddScoreRequest{gameId, seasonId, score}, token);
+  if (reply.scoreStatus == SetScoreStatus::NewGroup) onGroupEntered.Invoke();
+  co_return reply;
 }
 
 Task<> LeaderboardNetworkService::RetryFailedAddScores(CancellationToken token) {

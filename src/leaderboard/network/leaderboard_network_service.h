@@ -49,15 +49,18 @@ class LeaderboardNetworkService {
                                                       CancellationToken token);
   // Does nothing while a score is being sent.
   Task<> RetryFailedAddScores(CancellationToken token = {});
+  // Raised by every reply that places the player in a group, whether the score was sent now or from the backlog.
+  Event<>& GroupEnteredEvent() { return onGroupEntered; }
 
  private:
   template <class Reply>
   Task<Reply> PostForUser(const char* path, const std::string& gameId, std::optional<int> seasonId,
                           CancellationToken token) const;
-  Task<AddScoreResponse> AddScore(const std::string& gameId, int seasonId, double score, CancellationToken token) const;
+  Task<AddScoreResponse> AddScore(std::string gameId, int seasonId, double score, CancellationToken token);
 
   LeaderboardEndpoint endpoint;
   ScoreBacklog<AddScoreInfo> backlog;
+  Event<> onGroupEntered;
   bool isSendingScore = false;
   bool isGettingUserStatus = false;
 };

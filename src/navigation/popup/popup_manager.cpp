@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/tasks/frame_loop.h"
 #include "platform/tasks/waits.h"
+#include "platform/widgets/button.h"
 
 namespace quillory {
 namespace {
@@ -86,6 +87,7 @@ Task<> PopupManager::Show(PopupState state, CancellationToken cancellationToken)
   if (!state.entity->CanOpen(state.token)) co_return Remove(state.token);
   co_await state.entity->Load(state.token, cancellationToken);
   cancellationToken.ThrowIfCancellationRequested();
+  Button::EndPressesUnderWay();
   co_await state.entity->Open(state.token, depths.standardDepth + depths.depthStep, cancellationToken);
 }
 
@@ -103,6 +105,8 @@ void PopupManager::Resume(const PopupState& state) {
 
 void PopupManager::Remove(PopupToken token) {
   if (IsInFront(token)) {
+    // What lay beneath takes no press that began on the popup.
+    Button::EndPressesUnderWay();
     Announce(std::exchange(activePopup, std::nullopt).value());
     return HandOver();
   }

@@ -1,5 +1,7 @@
 #include "navigation/view/view_exposer.h"
 
+#include "platform/widgets/button.h"
+
 namespace quillory {
 
 Task<> ViewExposer::PrepareOpen(ViewEntityId, CancellationToken) {
@@ -10,6 +12,7 @@ Task<> ViewExposer::PrepareOpen(ViewEntityId, CancellationToken) {
 
 Task<> ViewExposer::Open(ViewEntityId, CancellationToken cancellationToken) {
   setVisible(true);
+  Button::EndPressesUnderWay();
   return viewIn->PlayThenWhenPausedAsync(std::move(cancellationToken));
 }
 

@@ -10,9 +10,12 @@
 
 #include "platform/core/process.h"
 #include "platform/core/version.h"
+#include "platform/storage/installation_keys.h"
 
 namespace quillory {
 namespace {
+
+constexpr std::size_t SecretSize = 32;
 
 std::string ModelName() {
   QFile file("/sys/class/dmi/id/product_name");
@@ -32,10 +35,9 @@ Device::Device()
       memoryMegabytes(static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)) {}
 
 std::string Device::UniqueIdentifier() const {
-  QByteArray machine = QSysInfo::machineUniqueId();
-  if (machine.isEmpty()) machine = QSysInfo::machineHostName().toUtf8();
+  const QByteArray secret = QByteArray::fromStdString(InstallationKey("device", SecretSize));
   const QByteArray application = QByteArray::fromStdString(applicationIdentifier);
-  return QMessageAuthenticationCode::hash(application, machine, QCryptographicHash::Sha256)
+  return QMessageAuthenticationCode::hash(application, secret, QCryptographicHash::Sha256)
       .toHex()
       .left(32)
       .toStdString();

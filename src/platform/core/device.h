@@ -10,7 +10,8 @@ struct Device {
 
   Device();
 
-  // Stable on this machine and derived for this application alone: the machine's own id never leaves the program.
+  // Stable for this installation and derived from a secret of its own, so that nobody else on the machine can compute
+  // it: anyone can read the machine's own id. Main thread only.
   std::string UniqueIdentifier() const;
   // False only when the system knows that it has no network.
   bool IsInternetReachable() const;

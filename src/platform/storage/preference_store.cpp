@@ -14,6 +14,12 @@ namespace {
 // The ordered kind copies its members by recursion as it grows, so a deeply nested file would overflow the stack.
 using Json = nlohmann::json;
 
+// A file that cannot be looked at counts as there, so that reading it says what is wrong.
+bool Exists(const std::filesystem::path& file) {
+  std::error_code unknown;
+  return std::filesystem::exists(file, unknown) || unknown;
+}
+
 bool FitsInt(const Json& value) {
   return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
          value.get<double>() <= std::numeric_limits<int>::max();
@@ -23,12 +29,15 @@ bool FitsInt(const Json& value) {
 
 PreferenceStore& PreferenceStore::Instance() { return Process::Current().Get<PreferenceStore>(); }
 
-PreferenceStore::PreferenceStore() : path(Process::Current().DataFolder() / "preferences.json") {
-  try {
-    if (std::filesystem::exists(path)) Load();
-  } catch (const std::exception& error) {
-    Files::SetAside(path, error.what());
-  }
+PreferenceStore::PreferenceStore()
+    : path(Process::Current().DataFolder() / "preferences.json"),
+      lastGoodPath(Process::Current().DataFolder() / "preferences.last-good.json") {
+  if (!Exists(path) || Load(path)) return;
+  // The copy is as new as the last save, so the damage loses nothing unless it reached the copy too.
+  if (!Exists(lastGoodPath) || !Load(lastGoodPath)) return;
+  Log::Warning("The preferences start from their last good copy, {}", lastGoodPath.filename().string());
+  // The file is whole again at the next save.
+  changed = true;
 }
 
 PreferenceStore::~PreferenceStore() { Save(); }
@@ -68,19 +77,34 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
-  if (!changed) return;
+  if (!changed || batches > 0) return;
   Json document = Json::object();
   for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
+  const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
   try {
-    Files::WriteAtomically(path, document.dump(1, ' ', false, Json::error_handler_t::replace));
+    Files::WriteAtomically(path, text);
+    // Second, so that a failure in between leaves the newest state in the file that is read first.
+    Files::WriteAtomically(lastGoodPath, text);
     changed = false;
   } catch (const std::exception& error) {
     Log::Error("The preferences were not saved: {}", error.what());
   }
 }
 
-void PreferenceStore::Load() {
-  const Json document = Json::parse(Files::Read(path));
+// False for an unreadable file, which is set aside.
+bool PreferenceStore::Load(const std::filesystem::path& file) {
+  try {
+    Read(file);
+    return true;
+  } catch (const std::exception& error) {
+    values.clear();
+    Files::SetAside(file, error.what());
+    return false;
+  }
+}
+
+void PreferenceStore::Read(const std::filesystem::path& file) {
+  const Json document = Json::parse(Files::Read(file));
   if (!document.is_object()) throw std::runtime_error("not a JSON object");
   for (const auto& [key, value] : document.items()) {
     if (value.is_boolean())

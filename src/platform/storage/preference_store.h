@@ -8,8 +8,9 @@
 
 namespace quillory {
 
-// The small persistent state of the game: one flat JSON object in `preferences.json`. A value stored under another
-// type than the one asked for reads as absent.
+// The small persistent state of the game: one flat JSON object in `preferences.json`, with its last good copy beside
+// it, from which the game starts when the file is damaged. A value stored under another type than the one asked for
+// reads as absent.
 class PreferenceStore {
  public:
   static PreferenceStore& Instance();
@@ -32,17 +33,34 @@ class PreferenceStore {
   // Writes what has changed. A failure is logged, keeps the previous file and is tried again at the next call.
   void Save();
 
+  // While one lives, saves wait for its end and then go in one write, so that after a kill all of them count or none.
+  class Batch {
+   public:
+    explicit Batch(PreferenceStore& store) : store(store) { ++store.batches; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() {
+      if (--store.batches == 0) store.Save();
+    }
+
+   private:
+    PreferenceStore& store;
+  };
+
  private:
   using Value = std::variant<int, bool, std::string>;
 
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void Set(std::string_view key, Value value);
-  void Load();
+  bool Load(const std::filesystem::path& file);
+  void Read(const std::filesystem::path& file);
 
   std::filesystem::path path;
+  std::filesystem::path lastGoodPath;
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
+  int batches = 0;
 };
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +23,9 @@ class Button : public QQuickItem {
   // Completes within the next tap, so a loop that waits again at once misses none.
   Task<> OnClickAsync(CancellationToken token);
 
+  // Ends the presses under way, so that none acts on what a screen or popup that comes or goes leaves on top.
+  static void EndPressesUnderWay();
+
   bool IsPressed() const { return pressed; }
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value);
@@ -33,7 +38,10 @@ class Button : public QQuickItem {
   void interactableChanged();
 
  protected:
-  void mousePressEvent(QMouseEvent*) override { SetPressed(interactable); }
+  // A key that is still coming in, for one, takes no press.
+  virtual bool TakesPresses() const { return interactable; }
+
+  void mousePressEvent(QMouseEvent*) override { Press(); }
   void mouseDoubleClickEvent(QMouseEvent*) override {}
   void mouseMoveEvent(QMouseEvent*) override {}
   void mouseReleaseEvent(QMouseEvent* event) override { Release(event->position()); }
@@ -43,9 +51,11 @@ class Button : public QQuickItem {
 
  private:
   void SetPressed(bool value);
+  void Press();
   void Release(QPointF position);
 
   bool pressed = false;
+  std::uint64_t pressedUnder = 0;
   bool interactable = true;
 };
 

@@ -18,7 +18,7 @@ Card {
         spacing: 2
 
         FittedLabel { width: figure.width; text: figure.value; size: Theme.textLarge; strong: true }
-        FittedLabel { width: figure.width; text: Strings.get(figure.caption); size: Theme.textSmall; color: Theme.inkSoft }
+        FittedLabel { width: figure.width; text: figure.caption; size: Theme.textSmall; color: Theme.inkSoft }
     }
 
     component Divider: Rectangle {
@@ -37,10 +37,11 @@ Card {
         anchors.centerIn: parent
         spacing: Theme.spaceSmall
 
-        Figure { width: row.cell; caption: "EndGame_Difficulty"; value: root.difficulty }
+        Figure { width: row.cell; caption: Strings.get("EndGame_Difficulty"); value: root.difficulty }
         Divider {}
-        Figure { width: row.cell; caption: "EndGame_Time"; value: root.time }
+        Figure { width: row.cell; caption: Strings.get("EndGame_Time"); value: root.time }
         Divider {}
-        Figure { width: row.cell; caption: "EndGame_Errors"; value: root.errors }
+        // The count chooses the caption's number, as in "1 Mistake".
+        Figure { width: row.cell; caption: Strings.format("EndGame_Errors", [root.errors]); value: root.errors }
     }
 }

@@ -5,6 +5,8 @@
 #include "ads/ads_service.h"
 #include "economy/entitlements/time_double_star_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
+#include "leagues/rank/ranking_point_service.h"
+#include "platform/storage/preference_store.h"
 #include "platform/tasks/carry_on.h"
 #include "platform/tasks/frame_loop.h"
 #include "play/grid_difficulty_localisation.h"
@@ -30,7 +32,7 @@ Task<> EndGameMenu::Open(ViewEntityId from, CancellationToken cancellationToken)
   Init(life);
   co_await ViewExposer::Open(from, cancellationToken);
   co_await CarryOnAfter(HandlePointAndRankIncrement(life), life);
-  if (IsStarBoosterActive()) co_await CarryOnAfter(GainStarsAgain(life), life);
+  if (starBoosterActiveAtOpening) co_await CarryOnAfter(GainStarsAgain(life), life);
   tasks.Spawn(LifeTask(life));
 }
 
@@ -41,11 +43,12 @@ Task<> EndGameMenu::Close(ViewEntityId to, CancellationToken cancellationToken) 
 }
 
 void EndGameMenu::Init(CancellationToken token) {
-  // First, because the next level's number and the league's minimum level both count from it.
-  LevelProgressionService::IncrementCurrentLevelIndex();
   const GridData& grid = GridProvider::Instance().Grid();
   currentStarsCount = GridDifficultyTypeExtension::GetStarsFromDifficulty(grid.DifficultyType());
   doubleStarActiveAtOpening = TimeDoubleStarService::DoubleStarActive();
+  starBoosterActiveAtOpening = IsStarBoosterActive();
+  // First, because the next level's number and the league's minimum level both count from it.
+  StoreWhatTheGridEarned();
   alreadyRewarded = false;
   emit opened();
 
@@ -53,9 +56,18 @@ void EndGameMenu::Init(CancellationToken token) {
   nextLevelButton->SetInteractable(false);
   nextLevelProgressBar->SetProgress(0);
   tasks.Spawn(SetupAdsButton(token));
-  rankingProgressBar->SetUp(Gain());
+  rankingProgressBar->SetUp(shownPoints, Gain());
   leagueBlock->SetupLeague(token);
   if (doubleStarActiveAtOpening) tasks.Spawn(DoubleStarTimer(token));
+}
+
+// The level and the stars, the star booster's too, go in one write: after a kill either all of them count or none.
+void EndGameMenu::StoreWhatTheGridEarned() {
+  const PreferenceStore::Batch together(PreferenceStore::Instance());
+  LevelProgressionService::IncrementCurrentLevelIndex();
+  shownPoints = RankingPointService::RankingPoint();
+  RankingPointService::AddRankingPoint(Gain());
+  if (starBoosterActiveAtOpening) RankingPointService::AddRankingPoint(Gain());
 }
 
 void EndGameMenu::ShowResult(const GridData& grid) {

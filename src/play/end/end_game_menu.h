@@ -42,6 +42,7 @@ class EndGameMenu : public quillory::ViewExposer {
 
   // Opening, in end_game_menu.cpp
   void Init(CancellationToken token);
+  void StoreWhatTheGridEarned();
   void ShowResult(const GridData& grid);
   Task<> SetupAdsButton(CancellationToken token);
   Task<> DoubleStarTimer(CancellationToken token);
@@ -70,7 +71,10 @@ class EndGameMenu : public quillory::ViewExposer {
   CancellationSource lifeTimeTokenSource;
   int currentStarsCount = 0;
   bool doubleStarActiveAtOpening = false;
+  bool starBoosterActiveAtOpening = false;
   bool alreadyRewarded = false;
+  // The points that the rank bar has reached, which trail the stored ones while it fills.
+  int shownPoints = 0;
 };
 
 }  // namespace quillory

@@ -2,7 +2,9 @@
 
 #include "ads/ads_service.h"
 #include "common/config_value_service.h"
+#include "common/saturating.h"
 #include "feedback/sfx_manager.h"
+#include "leagues/rank/ranking_point_service.h"
 #include "platform/tasks/carry_on.h"
 #include "play/end/end_game_menu.h"
 #include "play/gameplay/gameplay_menu.h"
@@ -10,8 +12,9 @@
 namespace quillory {
 
 Task<> EndGameMenu::HandlePointAndRankIncrement(CancellationToken token) {
-  rankingProgressBar->SetUp(Gain());
-  const PointAndRankIncrement increment = IncrementRankingPoint(Gain());
+  rankingProgressBar->SetUp(shownPoints, Gain());
+  const PointAndRankIncrement increment = PointAndRankIncrementOf(shownPoints, Gain());
+  shownPoints = SaturatingAdd(shownPoints, Gain());
   tasks.Spawn(leagueBlock->UpdateLeagueScore(Gain(), token));
   SFXManager::Instance().Play(Sound::ProgressBarIncrease);
   co_await rankingProgressBar->Play(increment, token);
@@ -48,8 +51,10 @@ Task<> EndGameMenu::HandleAdsButtonClicked(CancellationToken token) {
   nextLevelButton->SetInteractable(false);
   nextLevelProgressBar->SetProgress(0);
   SFXManager::Instance().Play(Sound::BasicButtonClick);
-  if (co_await AdsService::Instance().ShowRewarded(RewardedAdReason::EndGame_DoubleStar, token))
-    co_await GainStarsAgain(token);
+  if (!co_await AdsService::Instance().ShowRewarded(RewardedAdReason::EndGame_DoubleStar, token)) co_return;
+  // Stored before it is shown, so that a kill during the animation cannot lose it.
+  RankingPointService::AddRankingPoint(Gain());
+  co_await GainStarsAgain(token);
 }
 
 }  // namespace quillory

@@ -1,20 +1,19 @@
 #include "play/end/point_increment.h"
 
+#include "common/saturating.h"
 #include "leagues/rank/point_base_ranking_service.h"
 
 namespace quillory {
 
-RankPair RankPair::OfPlayer() {
+RankPair RankPair::At(int points) {
   const PointBaseRankingService& ladder = PointBaseRankingService::Instance();
-  return {ladder.GetCurrentRank(), ladder.GetNextRank()};
+  return {ladder.GetRank(points), ladder.GetNextRank(points)};
 }
 
-PointAndRankIncrement IncrementRankingPoint(int gain) {
-  const RankPair start = RankPair::OfPlayer();
-  const int before = RankingPointService::RankingPoint();
-  RankingPointService::AddRankingPoint(gain);
-  const RankPair end = RankPair::OfPlayer();
-  const int after = RankingPointService::RankingPoint();
+PointAndRankIncrement PointAndRankIncrementOf(int before, int gain) {
+  const int after = SaturatingAdd(before, gain);
+  const RankPair start = RankPair::At(before);
+  const RankPair end = RankPair::At(after);
 
   if (start.CurrentRank.point == end.CurrentRank.point) return {{before, after, start}, std::nullopt};
   return {{before, start.NextRank.point, start}, PointIncrement{end.CurrentRank.point, after, end}};

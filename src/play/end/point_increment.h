@@ -11,8 +11,7 @@ struct RankPair {
   PointRankConfig CurrentRank;
   PointRankConfig NextRank;
 
-  // Where the player's points stand now.
-  static RankPair OfPlayer();
+  static RankPair At(int points);
   int Span() const { return NextRank.point - CurrentRank.point; }
   // The points earned since the current rung.
   int Earned(int points) const { return points - CurrentRank.point; }
@@ -31,7 +30,7 @@ struct PointAndRankIncrement {
   std::optional<PointIncrement> afterRankUp;
 };
 
-// Stores the gain and tells how to show it.
-PointAndRankIncrement IncrementRankingPoint(int gain);
+// How the rank bar shows a gain from `before` points.
+PointAndRankIncrement PointAndRankIncrementOf(int before, int gain);
 
 }  // namespace quillory

@@ -3,7 +3,6 @@
 #include "common/monitoring_helper.h"
 #include "feedback/vibration_service.h"
 #include "leagues/rank/point_rank_popup.h"
-#include "leagues/rank/ranking_point_service.h"
 #include "platform/tasks/frame_loop.h"
 #include "ui/widgets/animation_helpers.h"
 
@@ -18,8 +17,8 @@ double Fraction(const RankPair& ranks, int points) { return static_cast<double>(
 
 }  // namespace
 
-void RankingProgressBar::SetUp(int gain) {
-  SetRankBar(RankPair::OfPlayer(), RankingPointService::RankingPoint());
+void RankingProgressBar::SetUp(int points, int gain) {
+  SetRankBar(RankPair::At(points), points);
   incrementText->SetValue(gain);
 }
 

@@ -21,8 +21,8 @@ class RankingProgressBar : public quillory::Component {
   Q_PROPERTY(quillory::AnimationClip* endBadgeCollectAnimation MEMBER endBadgeCollectAnimation REQUIRED)
 
  public:
-  // Shows where the player stands, and the gain that is about to come.
-  void SetUp(int gain);
+  // Shows where the player's points stand, and the gain that is about to come.
+  void SetUp(int points, int gain);
   // Fills the bar, with the rank-up popup in between when a rung is reached.
   Task<> Play(PointAndRankIncrement increment, CancellationToken token);
 

@@ -58,13 +58,6 @@ DefinitionExposer {
             height: second.height
             text: root.texts[1] ?? ""
             selected: root.selected === 1
-
-            Rectangle {
-                width: root.width
-                height: 1
-                color: Theme.gridLine
-                transform: Scale { yScale: root.lineWidth }
-            }
         }
     }
 
@@ -75,5 +68,14 @@ DefinitionExposer {
         y: first.height
         width: root.width
         height: root.height - first.height
+    }
+
+    // Drawn like the grid's lines, across the edge between the two clues.
+    Rectangle {
+        visible: root.shared
+        y: first.height - root.lineWidth / 2
+        width: root.width
+        height: root.lineWidth
+        color: Theme.gridLine
     }
 }

@@ -8,8 +8,9 @@ GridExposer {
 
     property bool magnified: false
     readonly property real enlargement: Display.pixelRatio * scale
-    // A whole number of window pixels, so that all lines come out equally thick.
-    readonly property real lineWidth: Math.max(1, Math.floor(enlargement)) / enlargement
+    // A whole number of window pixels and half of one more: at a zoom between whole numbers, a line exactly that
+    // thin can round away to nothing.
+    readonly property real lineWidth: (Math.max(1, Math.floor(enlargement)) + 0.5) / enlargement
 
     onlyGrid: squares
     letterPrefab: LetterFace { sharpness: root.magnified ? 2.5 : 1 }
@@ -37,10 +38,9 @@ GridExposer {
 
             x: squares.x + Math.round((index + 1) * root.squareSize) - root.lineWidth / 2
             y: squares.y
-            width: 1
+            width: root.lineWidth
             height: squares.height
             color: Theme.gridLine
-            transform: Scale { xScale: root.lineWidth }
         }
     }
 
@@ -53,9 +53,8 @@ GridExposer {
             x: squares.x
             y: squares.y + Math.round((index + 1) * root.squareSize) - root.lineWidth / 2
             width: squares.width
-            height: 1
+            height: root.lineWidth
             color: Theme.gridLine
-            transform: Scale { yScale: root.lineWidth }
         }
     }
 }

@@ -42,6 +42,15 @@ LetterExposer {
         }
     }
 
+    Rectangle {
+        visible: root.selected
+        width: root.width
+        height: root.height
+        color: "transparent"
+        border.width: Math.max(2, root.width / 16)
+        border.color: Theme.squareSelectedEdge
+    }
+
     // Most squares of a new grid are empty, so the type is made with the first letter.
     glyphArea: glyph
     glyph: Component {

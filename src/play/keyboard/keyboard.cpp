@@ -50,13 +50,17 @@ void Keyboard::Reset() {
   for (KeyboardLetter* key : letters) key->Reset();
 }
 
+// A tap that was meant for the screen before, and lands on a key still coming in, must type nothing.
 Task<> Keyboard::AppearTask(CancellationToken token) {
   std::vector<Task<>> arrivals;
   arrivals.push_back(hintButton->Appear(StartHintButtonAppearFrame, token));
   arrivals.push_back(deleteButton->Appear(StartDeleteButtonAppearFrame, token));
   for (int index = 0; KeyboardLetter * key : letters)
     arrivals.push_back(key->Appear(StartDelayFrame + index++ / LettersPerFrame, token));
-  return WhenAll(std::move(arrivals));
+  co_await WhenAll(std::move(arrivals));
+  hintButton->SetKeyboardIn();
+  deleteButton->SetKeyboardIn();
+  for (KeyboardLetter* key : letters) key->SetKeyboardIn();
 }
 
 Task<char16_t> Keyboard::WaitForLetters(CancellationToken token) {

@@ -12,6 +12,11 @@ constexpr Seconds DelayBetweenBursts = 8s;
 
 }  // namespace
 
+void KeyboardKey::Reset() {
+  keyboardIn = false;
+  appearAnimation->Sample(0s);
+}
+
 Task<> KeyboardKey::Appear(int afterFixedSteps, CancellationToken token) {
   co_await DelayFrames(afterFixedSteps, token, FramePoint::FixedUpdate);
   co_await appearAnimation->PlayAsync(token);

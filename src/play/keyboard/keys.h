@@ -5,18 +5,23 @@
 
 namespace quillory {
 
-// A key that can be hidden and then brought in.
+// A key that can be hidden and then brought in. It takes presses once the whole keyboard is in.
 class KeyboardKey : public quillory::Button {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(quillory::AnimationClip* appearAnimation MEMBER appearAnimation REQUIRED)
 
  public:
-  void Reset() { appearAnimation->Sample(0s); }
+  void Reset();
   Task<> Appear(int afterFixedSteps, CancellationToken token);
+  void SetKeyboardIn() { keyboardIn = true; }
+
+ protected:
+  bool TakesPresses() const override { return keyboardIn && Button::TakesPresses(); }
 
  private:
   AnimationClip* appearAnimation = nullptr;
+  bool keyboardIn = false;
 };
 
 class KeyboardLetter : public quillory::KeyboardKey {

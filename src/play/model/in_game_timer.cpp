@@ -28,8 +28,9 @@ int InGameTimer::GetTotalDurationSecond() const {
 
 Task<> InGameTimer::Count(CancellationToken token) {
   const FrameLoop& frames = FrameLoop::Instance();
-  for (Seconds due = frames.Time() + 1s; !token.IsCancellationRequested(); due += 1s) {
+  for (Seconds due = frames.Time() + 1s;; due += 1s) {
     co_await WaitUntil([&] { return token.IsCancellationRequested() || frames.Time() >= due; });
+    if (token.IsCancellationRequested()) co_return;
     currentSecond = SaturatingAdd(currentSecond, 1);
   }
 }

@@ -10,8 +10,7 @@ namespace quillory {
 // The seconds of game time spent on a grid. It owns its loop, so it may be destroyed while it runs.
 class InGameTimer {
  public:
-  // Counts until `StopTimer` or the token's cancellation. The second that is under way then still counts, a frame
-  // later.
+  // Counts whole seconds until `StopTimer` or the token's cancellation; the second under way then is not one.
   void RunTimer(CancellationToken token);
   void StopTimer();
   bool IsRunning() const { return run && !run->IsCancellationRequested(); }

@@ -18,7 +18,7 @@ StarButton {
         anchors.centerIn: parent
         name: "star-fill"
         size: 42
-        color: Theme.line
+        color: Theme.unlit
         opacity: 1 - root.shine
         scale: root.pressed ? 0.9 : 1
     }

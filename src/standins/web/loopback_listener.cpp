@@ -5,6 +5,9 @@
 #include <poll.h>
 
 #include <future>
+#include <semaphore>
+
+#include "platform/tasks/task_scope.h"
 
 namespace quillory {
 namespace {
@@ -12,18 +15,25 @@ namespace {
 constexpr const char* Host = "127.0.0.1";
 constexpr std::size_t MaxRequestSize = 16 << 20;
 constexpr time_t PatienceSeconds = 5;
+constexpr std::ptrdiff_t MaxConnections = 64;
 
-// No thread idles, and a stalled request holds up no other.
-class ThreadPerConnection final : public httplib::TaskQueue {
+// No thread idles, and a stalled request holds up no other. Past the bound, which is far below the usual limit of
+// 1,024 open files, the listener waits and connections queue in the kernel, where they use none of the game's.
+class BoundedThreadPerConnection final : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> job) override {
+    free.acquire();
     running.remove_if(
         [](auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    running.push_back(std::async(std::launch::async, std::move(job)));
+    running.push_back(std::async(std::launch::async, [this, job = std::move(job)] {
+      const ScopeGuard release([this] { free.release(); });
+      job();
+    }));
   }
   void shutdown() override { running.clear(); }
 
  private:
+  std::counting_semaphore<> free{MaxConnections};
   std::list<std::future<void>> running;
 };
 
@@ -43,7 +53,7 @@ bool ServedConnection::WaitForHangUp(std::chrono::milliseconds limit) const {
 class LoopbackListener::Server final : httplib::Server {
  public:
   explicit Server(Responder responder) : responder(std::move(responder)) {
-    new_task_queue = [] { return new ThreadPerConnection; };
+    new_task_queue = [] { return new BoundedThreadPerConnection; };
     set_tcp_nodelay(true);
     // The default options would let another program share the port.
     set_socket_options([](socket_t) {});

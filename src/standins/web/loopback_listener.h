@@ -29,7 +29,8 @@ struct ServedConnection {
   int socket;
 };
 
-// Speaks HTTP on a free loopback port while it lives. Each connection carries one request and has its own thread.
+// Speaks HTTP on a free loopback port while it lives. Each connection carries one request and has its own thread, and
+// a few dozen are served at a time; the others wait their turn.
 class LoopbackListener {
  public:
   // Without a response the connection is cut.

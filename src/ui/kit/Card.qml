@@ -8,6 +8,8 @@ Item {
     property alias color: face.color
     property alias radius: face.radius
     property color edgeColor: Theme.shadow
+    property alias borderColor: face.borderColor
+    property alias borderWidth: face.borderWidth
     property real elevation: 2
 
     RoundedRectangle {

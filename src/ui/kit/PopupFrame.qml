@@ -57,6 +57,8 @@ Item {
             height: column.height + 2 * root.padding
             radius: Theme.radiusLarge
             elevation: 4
+            borderColor: Theme.popupEdge
+            borderWidth: 1
 
             InputBlocker {}
 

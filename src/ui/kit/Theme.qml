@@ -2,7 +2,8 @@ pragma Singleton
 import QtQuick
 import Quillory
 
-// Every colour, size and duration of the game. Each text colour has a contrast of 4.5:1 on the surfaces it is for.
+// Every colour, size and duration of the game. Each text colour has a contrast of 4.5:1 on the surfaces it is for, and
+// each mark that is not text 3:1.
 QtObject {
     readonly property bool dark: DarkModeManager.isDarkModeEnabled
 
@@ -15,6 +16,10 @@ QtObject {
     readonly property color scrim: dark ? "#c2090814" : "#99232043"
     readonly property color ink: dark ? "#f3f1fb" : "#232043"
     readonly property color inkSoft: dark ? "#c3c0de" : "#5f5b7a"
+    // What is off or not yet earned, which must still be seen: a switch's track, an unlit star.
+    readonly property color unlit: dark ? "#7d79a8" : "#85809e"
+    // Sets a popup apart from the dimmed screen behind it, where its shadow cannot.
+    readonly property color popupEdge: dark ? "#6f6ba8" : card
 
     // Each hue has a fill that carries `inkOnFill`, a soft surface, and an ink for that surface and the plain ones.
     readonly property color inkOnFill: "#ffffff"
@@ -36,15 +41,18 @@ QtObject {
     // The grid and the keyboard, which a screen capture may recolour.
     readonly property var overrides: ThemeOverrides.colors
     readonly property color gridBackground: overrides[ThemeOverrides.GridBackground] ?? "transparent"
-    readonly property color gridLine: dark ? "#4b4878" : "#cfc4ab"
-    readonly property color gridBorder: dark ? "#4b4878" : "#232043"
-    readonly property color square: dark ? "#2e2c52" : "#ffffff"
+    // Lines and dividers stand out from every state of the squares beside them.
+    readonly property color gridLine: dark ? "#9592c0" : "#a39780"
+    readonly property color gridBorder: dark ? "#9592c0" : "#232043"
+    readonly property color square: dark ? "#363466" : "#ffffff"
     readonly property color squareInWord: dark ? "#2f4b94" : "#cfe1ff"
     readonly property color squareSelected: "#ffd15c"
+    // The selected square's ring, where its fill alone is too close to the word's.
+    readonly property color squareSelectedEdge: dark ? squareSelected : accentFill
     readonly property color squareSolved: dark ? "#21503f" : "#d9f2dc"
     readonly property color squareWrong: dark ? "#6b2a3c" : "#ffd3cf"
     readonly property color squareBlack: dark ? "#0d0c1b" : "#232043"
-    readonly property color clue: dark ? "#1b1a33" : "#f3ead6"
+    readonly property color clue: dark ? "#121124" : "#e0cfa9"
     readonly property color clueSelected: accentFill
     readonly property color keyboard: overrides[ThemeOverrides.KeyboardBackground] ?? (dark ? "#100f20" : "#ece3cf")
     readonly property color key: dark ? "#35335c" : "#ffffff"

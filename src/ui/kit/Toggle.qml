@@ -10,7 +10,7 @@ RoundedRectangle {
     implicitWidth: 50
     implicitHeight: 30
     radius: height / 2
-    color: checked ? Theme.accent : Theme.line
+    color: checked ? Theme.accent : Theme.unlit
 
     Behavior on color { ColorAnimation { duration: Theme.quick } }
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ads/ads_service.h"
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_double_star_service.h"
@@ -6,7 +8,10 @@
 #include "leagues/rank/point_rank_popup.h"
 #include "leagues/rank/ranking_point_service.h"
 #include "leagues/records/player_records.h"
+#include "platform/storage/files.h"
 #include "play/end/end_game_menu.h"
+#include "play/model/grid_provider.h"
+#include "play/model/progress/in_game_save.h"
 #include "play/model/progress/level_progression.h"
 #include "support/advertising.h"
 #include "support/levels.h"
@@ -73,17 +78,32 @@ TEST_F(EndGame, ShowsTheResultAndLeadsToTheNextGridByButtonOrByItself) {
   FinishGrid();
   game.Screenshot("end");
 
-  for (const char* text : {"2 stars", "Easy", "1:05", "1", "2 / 10", "Bronze 1", "Bronze 2", "Level 3"})
+  for (const char* text : {"2 stars", "Easy", "1:05", "1", "Mistake", "2 / 10", "Bronze 1", "Bronze 2", "Level 3"})
     EXPECT_TRUE(game.FindText(text)) << text;
   EXPECT_EQ(GetCurrentLevelIndex(), 2);
 
   PlayNextGrid();
   EXPECT_TRUE(game.FindText("4 / 10"));
+  EXPECT_TRUE(game.FindText("Mistakes"));
   game.Advance(8s);
   EXPECT_TRUE(game.Find<EndGameMenu>());
   game.WaitFor<GameplayMenu>(3s);
   EXPECT_FALSE(game.Find<EndGameMenu>());
   EXPECT_EQ(Player::Grid().GridId(), "T3_0");
+}
+
+TEST_F(EndGame, AGridSavedFinishedShowsTheSavedTimeToTheSecond) {
+  Player::StartAtLevel(game, 1);
+  GridProvider provider;
+  provider.LoadGridFromLevelDesign(1);
+  for (int word = 0; word < 2; ++word) provider.Grid().SetWordAsValidated(word);
+  provider.Grid().Timer().SetTimerSecond(75);
+  InGameSaveService::Save(provider.Grid());
+
+  game.Launch();
+  game.WaitFor<EndGameMenu>();
+  EXPECT_TRUE(game.FindText("1:15"));
+  EXPECT_EQ(game.log.Take("Grid completed at Start"), 1);
 }
 
 TEST_F(EndGame, ARankUpWaitsForItsRewardAndTheRestOfTheGainGoesToTheNewRung) {
@@ -148,11 +168,26 @@ TEST_F(EndGame, TheDoubleStarHoldsForTheWholeOpeningAndTheBoosterRepeatsItsGain)
   TimeDoubleStarService::AddTimeToTimedDoubleStar(1h);
   PlayNextGrid();
   EXPECT_TRUE(game.Shows("59m"));
-  EXPECT_EQ(RankingPoint(), 12);
+  EXPECT_EQ(RankingPoint(), 16);
   TimeDoubleStarService::ResetTimedDoubleStar();
   Collect();
   EXPECT_EQ(RankingPoint(), 16);
   EXPECT_TRUE(game.FindText("0s"));
+}
+
+TEST_F(EndGame, TheLevelAndAllItsStarsAreWrittenTogetherBeforeTheBarMoves) {
+  StartAt(1, 4);
+  TimeLimitedStarBoosterService::Instance().AddDays(2);
+  // As a kill would leave it.
+  const auto stored = [&] { return nlohmann::json::parse(Files::Read(game.DataFolder() / "preferences.json")); };
+  Player::SolveGrid(game);
+  ASSERT_TRUE(game.RunUntil([&] { return stored().value("LevelIndex_0", 0) == 2; }));
+  EXPECT_EQ(stored().value("RankingPoint", 0), 8);
+
+  game.Advance(4s);
+  EXPECT_TRUE(game.Shows("Bonus collected"));
+  EXPECT_TRUE(game.FindText("8 / 10"));
+  EXPECT_EQ(RankingPoint(), 8);
 }
 
 TEST_F(EndGame, ScoresGoToTheLeagueFromTheTwentiethGridOn) {

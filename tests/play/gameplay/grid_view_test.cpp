@@ -4,6 +4,7 @@
 #include "play/grid/clue_type.h"
 #include "play/grid/grid_screen_shoot.h"
 #include "play/model/grid_provider.h"
+#include "support/levels.h"
 #include "support/player.h"
 #include "ui/dark_mode_manager.h"
 
@@ -75,6 +76,128 @@ TEST(GridView, ThePictureForSharingIgnoresProgressAndLeavesNothingBehind) {
   EXPECT_EQ(game.Await(GridScreenShoot::TakeScreenshot({})), blank);
   game.Step();
   EXPECT_FALSE(game.Find<GridScreenShoot>());
+}
+
+double Luminance(QColor color) {
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+  const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// A two-clue square at (0, 0): OWL down from (1, 0), and AWAY along the second row.
+constexpr std::string_view Owl = R"(difficulty: Easy
+
+# O # #
+A W A Y
+# L # #
+
+right-down  OWL   Night hunter
+down-right  AWAY  Not here
+)";
+
+// Draws the grid in one state of its squares after another, and reads its lines off the screen.
+struct GridLines : testing::Test {
+  GridLines() {
+    board.setPosition({10, 10});
+    board.SetMaxContainerSize({136, 104});
+    board.InitGrid(grid, {});
+  }
+
+  void Show(LetterExposer::VisualState state, bool typed, bool clueSelected) {
+    for (const GridWordDefinition& word : grid.Words())
+      board.GetSquareExposer(word.definitionSquarePosition)
+          .SetDefinitionVisualState(
+              clueSelected ? DefinitionExposer::VisuaState::Selected : DefinitionExposer::VisuaState::NotSelected,
+              word.isFirstDefinition);
+    for (const GridPosition position : grid.Positions())
+      if (grid.GetSquare(position).isLetter && !grid.GetSquare(position).IsBlackSquare()) {
+        board.GetSquareExposer(position).SetLetter(typed ? u'W' : 0);
+        board.GetSquareExposer(position).SetLetterVisualState(state, false);
+      }
+  }
+
+  void Solve() {
+    for (const GridPosition position : grid.Positions())
+      if (grid.GetSquare(position).isLetter && !grid.GetSquare(position).IsBlackSquare())
+        board.Tasks().Spawn(board.GetSquareExposer(position).SetValidated({}));
+  }
+
+  // Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
+  double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) const {
+    int standing = 0;
+    for (int step = 1; step < 10; ++step) {
+      const QPoint edge = (from + along * step / 10).toPoint();
+      const QColor before = picture.pixelColor(edge - 4 * across);
+      const QColor after = picture.pixelColor(edge + 4 * across);
+      double line = 0;
+      for (const QPoint at : {edge - across, edge})
+        line =
+            std::max(line, std::min(Contrast(picture.pixelColor(at), before), Contrast(picture.pixelColor(at), after)));
+      standing += line >= 1.5;
+    }
+    return standing / 9.0;
+  }
+
+  // Every edge between two squares, and the divider of the two-clue square, as seen at this zoom.
+  void ExpectLinesStandOut(const std::string& state) {
+    game.Step(30);
+    const QImage picture = game.Grab();
+    const auto corner = [&](GridPosition position, QPointF at) {
+      const SquareExposer& square = board.GetSquareExposer(position);
+      return square.mapToScene({at.x() * square.width(), at.y() * square.height()});
+    };
+    for (const GridPosition position : grid.Positions()) {
+      if (position.x > 0) {
+        const QPointF top = corner(position, {0, 0});
+        EXPECT_GE(ShareStandingOut(picture, top, corner(position, {0, 1}) - top, {1, 0}), 0.5)
+            << fmt::format("{}: left of {}", state, position);
+      }
+      if (position.y > 0) {
+        const QPointF left = corner(position, {0, 0});
+        EXPECT_GE(ShareStandingOut(picture, left, corner(position, {1, 0}) - left, {0, 1}), 0.5)
+            << fmt::format("{}: above {}", state, position);
+      }
+    }
+    const QQuickItem* second = board.GetSquareExposer({0, 0}).GetDefinitionRectTransform(false);
+    const QPointF left = second->mapToScene({0, 0});
+    EXPECT_GE(ShareStandingOut(picture, left, second->mapToScene({second->width(), 0}) - left, {0, 1}), 0.5)
+        << state << ": the divider";
+  }
+
+  Driver game;
+  GridData grid{TestLevels::Parse(Owl)};
+  GridExposer& board = [this]() -> GridExposer& {
+    game.OpenEmptyWindow();
+    return game.Create<GridExposer>("GridBoard { transformOrigin: Item.TopLeft }");
+  }();
+};
+
+TEST_F(GridLines, StandOutInEveryStateOfTheSquaresInBothThemesAndAtEveryZoom) {
+  for (const bool dark : {false, true})
+    for (const double zoom : {1.0, 2.6}) {
+      DarkModeManager::Instance().ToggleDarkMode(dark);
+      board.setScale(zoom);
+      const std::string theme = fmt::format("{} at {}", dark ? "dark" : "light", zoom);
+      Show(LetterExposer::NotSelected, false, false);
+      ExpectLinesStandOut(theme + ", empty");
+      Show(LetterExposer::NotSelected, true, true);
+      ExpectLinesStandOut(theme + ", typed");
+      Show(LetterExposer::WordSelected, true, false);
+      ExpectLinesStandOut(theme + ", in the selected word");
+      Show(LetterExposer::SquareSelected, true, true);
+      ExpectLinesStandOut(theme + ", selected");
+      Show(LetterExposer::Wrong, true, false);
+      ExpectLinesStandOut(theme + ", wrong");
+      Show(LetterExposer::NotSelected, true, false);
+      Solve();
+      ExpectLinesStandOut(theme + ", solved");
+      game.Screenshot(fmt::format("grid-lines-{}-{}", dark ? "dark" : "light", zoom));
+      board.InitGrid(grid, {});
+    }
 }
 
 // Zero for a text that does not fit.

@@ -88,21 +88,21 @@ TEST_F(GridModel, TheFirstDashClueBelongsToOneGridOnly) {
   EXPECT_FALSE(clueFor(1));
 }
 
-TEST_F(GridModel, TheTimerCountsBegunSecondsAndSurvivesAQuickRestart) {
+TEST_F(GridModel, TheTimerCountsWholeSecondsAndItsStopsAddNone) {
   InGameTimer& timer = grid.Timer();
   timer.RunTimer({});
   game.Advance(61.5s);
   timer.StopTimer();
   EXPECT_EQ(timer.GetMinuteAndSecond(), std::pair(1, 1));
 
-  CancellationSource screen;
-  timer.RunTimer(screen.Token());
-  game.Advance(2.5s);
-  EXPECT_EQ(timer.CurrentSecond(), 64);
-
-  screen.Cancel();
-  game.Advance(5s);
-  EXPECT_EQ(timer.GetTotalDurationSecond(), 65);
+  for (int run = 0; run < 3; ++run) {
+    CancellationSource screen;
+    timer.RunTimer(screen.Token());
+    game.Advance(1.5s);
+    screen.Cancel();
+    game.Step();
+  }
+  EXPECT_EQ(timer.GetTotalDurationSecond(), 64);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace quillory {
 namespace {
 
-// In both reads a user without an id is no user.
+// In both reads a user without an id is no user, and in a list a null is none either.
 struct GetUserInfoResponse {
   static GetUserInfoResponse FromJson(const JsonReader& json) {
     const auto user = json.GetOrDefault<UserInfo>("u");
@@ -21,8 +21,9 @@ struct GetUserInfoResponse {
 
 struct GetUsersInfoResponse {
   static GetUsersInfoResponse FromJson(const JsonReader& json) {
-    auto users = json.GetOrDefault<std::vector<UserInfo>>("u");
-    std::erase_if(users, [](const UserInfo& user) { return user.userId.empty(); });
+    std::vector<UserInfo> users;
+    for (auto& user : json.GetOrDefault<std::vector<std::optional<UserInfo>>>("u"))
+      if (user && !user->userId.empty()) users.push_back(*std::move(user));
     return {std::move(users)};
   }
 

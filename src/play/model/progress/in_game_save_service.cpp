@@ -6,13 +6,16 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/storage/json_parse.h"
 #include "platform/storage/preference_store.h"
 #include "play/model/progress/in_game_save.h"
 
 namespace quillory {
 namespace {
 
+// Written in the order of its fields; read into plain objects, whose members are found without searching them all.
 using Json = nlohmann::ordered_json;
+using Document = nlohmann::json;
 
 // Only damage nests deeper, and a value is copied by recursion, which could overflow the stack.
 constexpr int MaximumDepth = 8;
@@ -47,32 +50,32 @@ Json Write(const InGameSaveData& save) {
 }
 
 // Goes through `double`, which holds any JSON number, so that one too large is refused and not truncated.
-int ReadInt(const Json& object, const char* key, int lowest = std::numeric_limits<int>::min(),
+int ReadInt(const Document& object, const char* key, int lowest = std::numeric_limits<int>::min(),
             int highest = std::numeric_limits<int>::max()) {
   const double value = object.value(key, 0.0);
   if (value < lowest || value > highest) throw std::out_of_range(fmt::format("{} is out of range", key));
   return static_cast<int>(value);
 }
 
-GridPosition ReadPosition(const Json& position) { return {ReadInt(position, "x"), ReadInt(position, "y")}; }
+GridPosition ReadPosition(const Document& position) { return {ReadInt(position, "x"), ReadInt(position, "y")}; }
 
-InGameLetterSaveData ReadLetter(const Json& placed) {
+InGameLetterSaveData ReadLetter(const Document& placed) {
   return {ReadPosition(placed.at("position")), static_cast<char16_t>(ReadInt(placed, "letter", 0, LastLetterCode))};
 }
 
-InGameWordSaveData ReadWord(const Json& word) {
+InGameWordSaveData ReadWord(const Document& word) {
   return {word.value("word", ""), word.value("isFailed", false), word.value("isValidated", false)};
 }
 
 template <class Entry>
-std::vector<Entry> ReadList(const Json& object, const char* key, Entry (*read)(const Json&)) {
+std::vector<Entry> ReadList(const Document& object, const char* key, Entry (*read)(const Document&)) {
   std::vector<Entry> entries;
   if (object.contains(key))
-    for (const Json& entry : object.at(key)) entries.push_back(read(entry));
+    for (const Document& entry : object.at(key)) entries.push_back(read(entry));
   return entries;
 }
 
-InGameSaveData ReadSave(const Json& save) {
+InGameSaveData ReadSave(const Document& save) {
   return {.LevelDesignVersion = ReadInt(save, "LevelDesignVersion"),
           .wordList = ReadList(save, "wordList", ReadWord),
           .hintedLetters = ReadList(save, "hintedLetters", ReadPosition),
@@ -95,7 +98,7 @@ std::optional<InGameSaveData> InGameSaveService::Load() {
   const std::string text = PreferenceStore::Instance().GetString(SaveKey);
   if (text.empty()) return std::nullopt;
   try {
-    return ReadSave(Json::parse(text, [](int depth, auto, const auto&) { return depth <= MaximumDepth; }));
+    return ReadSave(JsonParse::Parse(text, MaximumDepth));
   } catch (const std::exception& error) {
     Log::Error("The in-game save cannot be read: {}", error.what());
     return std::nullopt;

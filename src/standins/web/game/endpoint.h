@@ -53,6 +53,8 @@ std::span<const Endpoint> UserEndpoints();
 std::span<const Endpoint> SeasonEndpoints();
 std::span<const Endpoint> ScoreEndpoints();
 
+// Hands the account of one device to another, which must have none, and ends its token.
+void MoveDevice(Database& database, const std::string& from, const std::string& to);
 // The user whose token this is, or an empty text.
 std::string UserOfToken(Database& database, const std::string& token);
 // As in {"c":5}.

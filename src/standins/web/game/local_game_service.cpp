@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QMessageAuthenticationCode>
+#include <QSysInfo>
 #include <QUrlQuery>
 
 #include "platform/core/device.h"
@@ -28,6 +30,16 @@ HttpResponse Envelope(EnvelopeStatus status, const local::Json& record) {
   return {200, local::Json{{"s", status}, {"r", record}}.dump(), {{"Content-Type", "application/json"}}};
 }
 
+// What earlier versions took for the device's id, which anyone on the machine can compute.
+std::string MachineDerivedDeviceId(const std::string& gameId) {
+  QByteArray machine = QSysInfo::machineUniqueId();
+  if (machine.isEmpty()) machine = QSysInfo::machineHostName().toUtf8();
+  return QMessageAuthenticationCode::hash(QByteArray::fromStdString(gameId), machine, QCryptographicHash::Sha256)
+      .toHex()
+      .left(32)
+      .toStdString();
+}
+
 std::string QueryValue(const ServedRequest& request, const char* name) {
   return QUrlQuery(QString::fromStdString(request.query)).queryItemValue(name, QUrl::FullyDecoded).toStdString();
 }
@@ -37,6 +49,7 @@ std::string QueryValue(const ServedRequest& request, const char* name) {
 LocalGameService::LocalGameService(LocalWebServer& server)
     : clock(Process::Current().Clock()),
       gameId(Device::Instance().applicationIdentifier),
+      deviceId(Device::Instance().UniqueIdentifier()),
       file(Process::Current().DataFolder() / DatabaseName) {
   const auto mount = [&](std::span<const local::Endpoint> endpoints, std::string_view versionHeader) {
     for (const local::Endpoint& endpoint : endpoints)
@@ -87,11 +100,20 @@ void LocalGameService::CheckTags(const local::Call& call, const ServedRequest& r
 
 local::Database& LocalGameService::OpenDatabase() {
   try {
-    return database ? *database : database.emplace(file, Schema);
+    return database ? *database : Upgrade(database.emplace(file, Schema));
   } catch (const local::DamagedDatabase& damage) {
     Files::SetAside(file, damage.what());
-    return database.emplace(file, Schema);
+    return Upgrade(database.emplace(file, Schema));
   }
+}
+
+// An account that an earlier version made under the machine's id passes to the device's own, once: one made under it
+// later is somebody else's.
+local::Database& LocalGameService::Upgrade(local::Database& opened) const {
+  if (opened.Run("PRAGMA user_version").at(0).Integer(0) > 0) return opened;
+  local::MoveDevice(opened, MachineDerivedDeviceId(gameId), deviceId);
+  opened.Run("PRAGMA user_version = 1");
+  return opened;
 }
 
 }  // namespace quillory

@@ -28,9 +28,11 @@ class LocalGameService {
   local::Json Answer(const local::Endpoint& endpoint, const ServedRequest& request);
   void CheckTags(const local::Call& call, const ServedRequest& request) const;
   local::Database& OpenDatabase();
+  local::Database& Upgrade(local::Database& opened) const;
 
   const IClock& clock;
   const std::string gameId;
+  const std::string deviceId;
   const std::filesystem::path file;
   std::atomic<TimeSpan> clockLead{};
   std::optional<local::Database> database;

@@ -91,6 +91,11 @@ constexpr Endpoint Endpoints[] = {
 
 std::span<const Endpoint> UserEndpoints() { return Endpoints; }
 
+void MoveDevice(Database& database, const std::string& from, const std::string& to) {
+  database.Run("UPDATE OR IGNORE users SET device = ?, token = ? WHERE device = ?",
+               {Digest(to), Digest(ToHex(RandomBytes(TokenBytes))), Digest(from)});
+}
+
 std::string UserOfToken(Database& database, const std::string& token) {
   const auto users = database.Run("SELECT id FROM users WHERE token = ?", {Digest(token)});
   return users.empty() ? "" : users.front().Text(0);

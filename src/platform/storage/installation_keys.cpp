@@ -1,4 +1,4 @@
-#include "common/io/installation_keys.h"
+#include "platform/storage/installation_keys.h"
 
 #include <map>
 
