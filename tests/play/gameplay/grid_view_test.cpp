@@ -177,7 +177,7 @@ struct GridLines : testing::Test {
 
 TEST_F(GridLines, StandOutInEveryStateOfTheSquaresInBothThemesAndAtEveryZoom) {
   for (const bool dark : {false, true})
-    for (const double zoom : {1.0, 2.6}) {
+    for (const double zoom : {1.0, 1.3, 1.7, 2.6}) {
       DarkModeManager::Instance().ToggleDarkMode(dark);
       board.setScale(zoom);
       const std::string theme = fmt::format("{} at {}", dark ? "dark" : "light", zoom);
