@@ -1,6 +1,8 @@
 #include "common/localisation_pref_service.h"
 #include "common/user_info_service.h"
+#include "economy/entitlements/stop_ads_service.h"
 #include "platform/storage/assets.h"
+#include "play/end/end_game_menu.h"
 #include "play/grid/grid_screen_shoot.h"
 #include "play/model/grid_provider.h"
 #include "support/levels.h"
@@ -87,6 +89,50 @@ double Contrast(QColor a, QColor b) {
   return (lighter + 0.05) / (darker + 0.05);
 }
 
+// Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
+double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) {
+  int standing = 0;
+  for (int step = 1; step < 10; ++step) {
+    const QPoint edge = (from + along * step / 10).toPoint();
+    const QColor before = picture.pixelColor(edge - 4 * across);
+    const QColor after = picture.pixelColor(edge + 4 * across);
+    double line = 0;
+    for (const QPoint at : {edge - across, edge})
+      line =
+          std::max(line, std::min(Contrast(picture.pixelColor(at), before), Contrast(picture.pixelColor(at), after)));
+    standing += line >= 1.5;
+  }
+  return standing / 9.0;
+}
+
+// Every edge between two squares, and the divider of every two-clue square, as the picture shows them.
+void ExpectLinesStandOutIn(const QImage& picture, const GridExposer& board, const GridData& grid,
+                           const std::string& state) {
+  const auto corner = [&](GridPosition position, QPointF at) {
+    const SquareExposer& square = board.GetSquareExposer(position);
+    return square.mapToScene({at.x() * square.width(), at.y() * square.height()});
+  };
+  for (const GridPosition position : grid.Positions()) {
+    if (position.x > 0) {
+      const QPointF top = corner(position, {0, 0});
+      EXPECT_GE(ShareStandingOut(picture, top, corner(position, {0, 1}) - top, {1, 0}), 0.5)
+          << fmt::format("{}: left of {}", state, position);
+    }
+    if (position.y > 0) {
+      const QPointF left = corner(position, {0, 0});
+      EXPECT_GE(ShareStandingOut(picture, left, corner(position, {1, 0}) - left, {0, 1}), 0.5)
+          << fmt::format("{}: above {}", state, position);
+    }
+  }
+  for (const GridWordDefinition& word : grid.Words()) {
+    if (word.isFirstDefinition) continue;
+    const QQuickItem* second = board.GetSquareExposer(word.definitionSquarePosition).GetDefinitionRectTransform(false);
+    const QPointF left = second->mapToScene({0, 0});
+    EXPECT_GE(ShareStandingOut(picture, left, second->mapToScene({second->width(), 0}) - left, {0, 1}), 0.5)
+        << fmt::format("{}: the divider at {}", state, word.definitionSquarePosition);
+  }
+}
+
 // A two-clue square at (0, 0): OWL down from (1, 0), and AWAY along the second row.
 constexpr std::string_view Owl = R"(difficulty: Easy
 
@@ -125,46 +171,9 @@ struct GridLines : testing::Test {
         board.Tasks().Spawn(board.GetSquareExposer(position).SetValidated({}));
   }
 
-  // Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
-  double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) const {
-    int standing = 0;
-    for (int step = 1; step < 10; ++step) {
-      const QPoint edge = (from + along * step / 10).toPoint();
-      const QColor before = picture.pixelColor(edge - 4 * across);
-      const QColor after = picture.pixelColor(edge + 4 * across);
-      double line = 0;
-      for (const QPoint at : {edge - across, edge})
-        line =
-            std::max(line, std::min(Contrast(picture.pixelColor(at), before), Contrast(picture.pixelColor(at), after)));
-      standing += line >= 1.5;
-    }
-    return standing / 9.0;
-  }
-
-  // Every edge between two squares, and the divider of the two-clue square, as seen at this zoom.
   void ExpectLinesStandOut(const std::string& state) {
     game.Step(30);
-    const QImage picture = game.Grab();
-    const auto corner = [&](GridPosition position, QPointF at) {
-      const SquareExposer& square = board.GetSquareExposer(position);
-      return square.mapToScene({at.x() * square.width(), at.y() * square.height()});
-    };
-    for (const GridPosition position : grid.Positions()) {
-      if (position.x > 0) {
-        const QPointF top = corner(position, {0, 0});
-        EXPECT_GE(ShareStandingOut(picture, top, corner(position, {0, 1}) - top, {1, 0}), 0.5)
-            << fmt::format("{}: left of {}", state, position);
-      }
-      if (position.y > 0) {
-        const QPointF left = corner(position, {0, 0});
-        EXPECT_GE(ShareStandingOut(picture, left, corner(position, {1, 0}) - left, {0, 1}), 0.5)
-            << fmt::format("{}: above {}", state, position);
-      }
-    }
-    const QQuickItem* second = board.GetSquareExposer({0, 0}).GetDefinitionRectTransform(false);
-    const QPointF left = second->mapToScene({0, 0});
-    EXPECT_GE(ShareStandingOut(picture, left, second->mapToScene({second->width(), 0}) - left, {0, 1}), 0.5)
-        << state << ": the divider";
+    ExpectLinesStandOutIn(game.Grab(), board, grid, state);
   }
 
   Driver game;
@@ -197,6 +206,43 @@ TEST_F(GridLines, StandOutInEveryStateOfTheSquaresInBothThemesAndAtEveryZoom) {
       game.Screenshot(fmt::format("grid-lines-{}-{}", dark ? "dark" : "light", zoom));
       board.InitGrid(grid, {});
     }
+}
+
+// How opaque the item is shown, with everything above it.
+double ShownOpacity(const QQuickItem* item) {
+  double opacity = 1;
+  for (; item; item = item->parentItem()) opacity *= item->opacity();
+  return opacity;
+}
+
+TEST(GridView, AFinishedGridIsShownWholeWithItsLinesBeforeTheScreenLeaves) {
+  for (const auto [size, dark] : {std::pair{QSize(360, 640), false}, std::pair{QSize(768, 1024), true}}) {
+    Driver game;
+    GameplayMenu& screen = Player::LaunchAtLevel(game, LargeLevel, size);
+    InfiniteStopAdsService::SetStopAdsPurchased(true);
+    DarkModeManager::Instance().ToggleDarkMode(dark);
+    game.Tap("zoomButton");
+    game.Advance(1s);
+    Player::SolveGrid(game);
+
+    const auto* view = game.Find<VantorPinchableScrollRect>();
+    GridExposer& board = screen.GridView();
+    QImage last;
+    double lastScale = 0;
+    bool whole = false;
+    for (int frame = 0; frame < 300 && ShownOpacity(view) == 1 && !game.Find<EndGameMenu>(); ++frame) {
+      last = game.Grab();
+      lastScale = board.scale();
+      whole = view->mapRectToScene(view->boundingRect()).contains(board.mapRectToScene(board.boundingRect()));
+      game.Step();
+    }
+    const std::string row = fmt::format("{}x{}", size.width(), size.height());
+    EXPECT_EQ(lastScale, 1) << row;
+    EXPECT_TRUE(whole) << row;
+    ExpectLinesStandOutIn(last, board, Player::Grid(), row);
+    if (const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !folder.isEmpty())
+      last.save(QString("%1/gameplay-finished-%2.png").arg(folder, QString::fromStdString(row)));
+  }
 }
 
 // Zero for a text that does not fit.
