@@ -23,6 +23,25 @@ struct Zoom : testing::Test {
     return view->boundingRect().contains(square.mapToItem(view, square.boundingRect().center()));
   }
 
+  bool IsWhollyInSight(GridPosition position) const {
+    const SquareExposer& square = screen.GridView().GetSquareExposer(position);
+    return view->boundingRect().contains(square.mapRectToItem(view, square.boundingRect()));
+  }
+
+  // Taps the square until it is selected in that word.
+  void Select(GridPosition position, const GridWordDefinition& word) {
+    for (int tap = 0; tap < 2 && screen.CurrentWordDefinition().wordIndex != word.wordIndex; ++tap)
+      Player::TapSquare(game, position);
+    ASSERT_EQ(screen.CurrentWordDefinition().wordIndex, word.wordIndex);
+  }
+
+  void ExpectTheWordsStartInSight(const std::string& after) {
+    game.Advance(1s);
+    const GridWordDefinition word = screen.CurrentWordDefinition();
+    EXPECT_TRUE(IsWhollyInSight(word.definitionSquarePosition)) << after << ": the clue of " << word.word;
+    EXPECT_TRUE(IsWhollyInSight(word.firstLetterPosition)) << after << ": the first letter of " << word.word;
+  }
+
   Driver game;
   GameplayMenu& screen = Player::LaunchAtLevel(game, LargeLevel);
   VantorPinchableScrollRect* view = game.Find<VantorPinchableScrollRect>();
@@ -61,6 +80,40 @@ TEST_F(Zoom, ADragScrollsWithoutSelectingAndTheViewFollowsTheSelection) {
     game.Advance(0.3s);
     EXPECT_TRUE(IsInSight(screen.CurrentLetterPosition())) << word;
   }
+}
+
+TEST_F(Zoom, KeepsTheSelectedWordsClueAndFirstLetterInSight) {
+  const auto words = Player::Grid().Words();
+  const GridWordDefinition longest = std::ranges::max(
+      words, {}, [](const GridWordDefinition& word) { return word.isHorizontal ? word.letters.size() : 0; });
+  const auto squares = GridData::GetWordSquarePose(longest);
+  Select(squares.back(), longest);
+  game.Tap("zoomButton");
+  ExpectTheWordsStartInSight("a zoom at its last letter");
+
+  game.Tap("zoomButton");
+  game.Advance(1s);
+  Select(squares.front(), longest);
+  game.Tap("zoomButton");
+  for (std::size_t letter = 0; letter + 1 < squares.size(); ++letter) {
+    Player::Type(game, longest.word.substr(letter, 1));
+    ExpectTheWordsStartInSight(fmt::format("typing letter {}", letter + 1));
+  }
+
+  for (int word = 0; word < 5; ++word) {
+    game.Tap("nextWordButton");
+    ExpectTheWordsStartInSight(fmt::format("the next word, {} times", word + 1));
+  }
+
+  // The letter in sight farthest down and right, whose word starts further up or left.
+  GridPosition farthest{0, 0};
+  for (const GridPosition position : Player::Grid().Positions())
+    if (Player::Grid().IsModifiable(position) && IsWhollyInSight(position) &&
+        position.x + position.y > farthest.x + farthest.y)
+      farthest = position;
+  Player::TapSquare(game, farthest);
+  ExpectTheWordsStartInSight("a tap");
+  game.Screenshot("gameplay-zoomed-word-in-sight");
 }
 
 TEST(GridView, AGridOneSquareWideIsFocusedOnItsMiddle) {
