@@ -149,6 +149,23 @@ TEST_F(Tutorials, ThePinchIsShownUntilTheFirstAction) {
   EXPECT_FALSE(game.Find<PinchExposer>());
 }
 
+TEST_F(Tutorials, ThePinchPanelLooksTheSameWhateverLiesBeneathItInBothThemes) {
+  LaunchWith("PlayerAlredyZoomed", 1);
+  const auto& panel = game.WaitFor<PinchExposer>();
+  auto* grid = game.Find<GridExposer>();
+  // Inside its rounded corners.
+  const QRect inside = InWindow(panel).adjusted(24, 24, -24, -24).toRect();
+  for (const bool dark : {false, true}) {
+    DarkModeManager::Instance().ToggleDarkMode(dark);
+    grid->setVisible(true);
+    game.Step();
+    game.Screenshot(dark ? "tutorial-pinch-dark" : "tutorial-pinch-light");
+    const QImage overTheGrid = game.Grab().copy(inside);
+    grid->setVisible(false);
+    EXPECT_EQ(game.Grab().copy(inside), overTheGrid) << (dark ? "dark" : "light");
+  }
+}
+
 TEST_F(Tutorials, AReplayOfTheLastGridIsAnnouncedUnlessItIsResumed) {
   LocalisationPrefService::SetPrefToLanguage("nl");
   LaunchWith("", 500);
