@@ -80,9 +80,11 @@ Task<> Finished(QNetworkReply* reply, CancellationToken token) {
   return finished.Wait(std::move(token));
 }
 
+// A reply that has already failed is not aborted: it would report a second error, which the network layer refuses
+// with a warning. Deleting it ends its transfer all the same.
 void Release(QNetworkReply* reply) {
   if (!reply) return;
-  reply->abort();
+  if (reply->error() == QNetworkReply::NoError) reply->abort();
   reply->deleteLater();
 }
 

@@ -32,6 +32,7 @@ Item {
     Card {
         id: face
 
+        objectName: "clueBar"
         anchors { fill: parent; leftMargin: 5; rightMargin: 5; topMargin: 7; bottomMargin: 2 }
         color: Theme.clueSelected
         radius: Theme.radiusSmall + 2

@@ -95,6 +95,7 @@ void GameplayMenu::SelectLetter(GridPosition position, const Word& newWord) {
   Square(position).SetLetterVisualState(LetterExposer::SquareSelected, true);
   ShowClue(word, ClueState::Selected);
   definition->SetText(WithoutSoftHyphens(word.Definition));
+  gridScrollView->KeepInSight(word.definitionSquarePosition, word.firstLetterPosition, position);
   gridScrollView->SetFocusTarget(GridScrollViewExposer::FocusTargetFor(position, grid.GridWidth(), grid.GridHeight()));
   keyboard->UpdateDeleteVisualStateFromInteractable(grid.IsLetter(position));
   keyboard->SetHintButtonVisualStateFromInteractable(grid.IsModifiable(position));

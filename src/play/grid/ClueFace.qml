@@ -6,6 +6,7 @@ DefinitionExposer {
     id: root
 
     property real lineWidth: 1
+    property color lineColor: Theme.gridLine
     readonly property bool shared: texts.length > 1
 
     // Laid out larger and shown smaller, so that the type can shrink in steps of part of a pixel.
@@ -76,6 +77,6 @@ DefinitionExposer {
         y: first.height - root.lineWidth / 2
         width: root.width
         height: root.lineWidth
-        color: Theme.gridLine
+        color: root.lineColor
     }
 }

@@ -11,10 +11,13 @@ GridExposer {
     // A whole number of window pixels and half of one more: at a zoom between whole numbers, a line exactly that
     // thin can round away to nothing.
     readonly property real lineWidth: (Math.max(1, Math.floor(enlargement)) + 0.5) / enlargement
+    // Not quite opaque, so that the software renderer paints a line again whenever a square beneath it changes,
+    // instead of letting the square's repaint, rounded out to whole pixels, cover part of it.
+    readonly property color lineColor: Qt.alpha(Theme.gridLine, 254 / 255)
 
     onlyGrid: squares
     letterPrefab: LetterFace { sharpness: root.magnified ? 2.5 : 1 }
-    definitionPrefab: ClueFace { lineWidth: root.lineWidth }
+    definitionPrefab: ClueFace { lineWidth: root.lineWidth; lineColor: root.lineColor }
 
     RoundedRectangle {
         anchors.fill: parent
@@ -40,7 +43,7 @@ GridExposer {
             y: squares.y
             width: root.lineWidth
             height: squares.height
-            color: Theme.gridLine
+            color: root.lineColor
         }
     }
 
@@ -54,7 +57,7 @@ GridExposer {
             y: squares.y + Math.round((index + 1) * root.squareSize) - root.lineWidth / 2
             width: squares.width
             height: root.lineWidth
-            color: Theme.gridLine
+            color: root.lineColor
         }
     }
 }

@@ -32,20 +32,39 @@ void GridScrollViewExposer::Awake() {
 void GridScrollViewExposer::SetGridSize(int width, int height) {
   gridScrollView->upperScale = std::max(1.0, std::max(width, height) / MaxZoomSquares);
   gridScrollView->zoomMaxSpeed = gridScrollView->upperScale / 10;
+  inSight.reset();
+}
+
+void GridScrollViewExposer::KeepInSight(GridPosition clue, GridPosition firstLetter, GridPosition selected) {
+  inSight = Squares{clue, firstLetter, selected};
 }
 
 void GridScrollViewExposer::SetFocusTarget(QPointF target) {
   if (!IsGridZoomed()) return StopMoving();
   const auto show = [this, target, start = gridScrollView->NormalizedPosition()](double t) {
     const double eased = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t);
-    gridScrollView->SetNormalizedPosition(start + (target - start) * eased);
+    // Aimed afresh at every frame, since a zoom may still be changing what the view holds.
+    const auto sight = Sight();
+    const QPointF end = sight ? gridScrollView->NormalizedPositionShowing(target, *sight) : target;
+    gridScrollView->SetNormalizedPosition(start + (end - start) * eased);
   };
   easing = Interpolate(FocusDuration, show, tasks.Token());
 }
 
 void GridScrollViewExposer::ZommMax(bool zoomIn, const QQuickItem& square) {
   StopMoving();
-  gridScrollView->ZoomMax(zoomIn, square.mapToScene(square.boundingRect().center()));
+  gridScrollView->ZoomMax(zoomIn, square.mapToScene(square.boundingRect().center()), Sight());
+}
+
+std::optional<VantorPinchableScrollRect::Sight> GridScrollViewExposer::Sight() const {
+  if (!inSight) return std::nullopt;
+  return VantorPinchableScrollRect::Sight{SquareRect(inSight->clue).united(SquareRect(inSight->firstLetter)),
+                                          SquareRect(inSight->selected)};
+}
+
+QRectF GridScrollViewExposer::SquareRect(GridPosition position) const {
+  const SquareExposer& square = gridExposer->GetSquareExposer(position);
+  return square.mapRectToItem(gridExposer, square.boundingRect());
 }
 
 }  // namespace quillory

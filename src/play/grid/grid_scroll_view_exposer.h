@@ -17,6 +17,9 @@ class GridScrollViewExposer : public quillory::Component {
   static QPointF FocusTargetFor(GridPosition square, int width, int height);
 
   void SetGridSize(int width, int height);
+  // While zoomed, the view shows the selected word's clue and first letter, and its selected letter where there is
+  // room, whatever it aims at and however it zooms in.
+  void KeepInSight(GridPosition clue, GridPosition firstLetter, GridPosition selected);
   void SetFocusTarget(QPointF target);
   void StopMoving() { easing = {}; }
 
@@ -26,10 +29,19 @@ class GridScrollViewExposer : public quillory::Component {
   void SetZoomAndScrollEnable(bool active) { gridScrollView->SetActive(active); }
 
  private:
+  struct Squares {
+    GridPosition clue;
+    GridPosition firstLetter;
+    GridPosition selected;
+  };
+
   void Awake() override;
+  std::optional<VantorPinchableScrollRect::Sight> Sight() const;
+  QRectF SquareRect(GridPosition position) const;
 
   VantorPinchableScrollRect* gridScrollView = nullptr;
   GridExposer* gridExposer = nullptr;
+  std::optional<Squares> inSight;
   Task<> easing;
 };
 

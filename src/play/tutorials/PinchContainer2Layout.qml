@@ -25,10 +25,13 @@ PinchExposer {
 
     NumberAnimation on opacity { from: 0; to: 1; duration: Theme.normal }
 
+    // Solid, and edged like a popup, so that neither the clues beneath nor a dark grid blur into it.
     RoundedRectangle {
         anchors.fill: parent
         radius: Theme.radiusLarge
-        color: Qt.alpha(Theme.squareBlack, 0.92)
+        color: Theme.squareBlack
+        borderWidth: 1
+        borderColor: Theme.popupEdge
     }
 
     Fingertip { x: (root.width - width) / 2 - root.spread; y: 44 + root.spread }

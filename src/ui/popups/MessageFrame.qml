@@ -2,9 +2,11 @@ import QtQuick
 import Quillory
 
 // The card of a message, with its children as a row of buttons. It sits beside what it points at, in the middle of a
-// plain grey zone, or, without a zone, just above the keyboard.
+// plain grey zone, or, without a zone, above the clue bar and clear of what the screen lights up.
 Item {
     id: root
+
+    property list<rect> keepClear
 
     readonly property TextWidget description: TextWidget {}
     readonly property ControlableHighlightGreyZone background: zone
@@ -18,8 +20,11 @@ Item {
     }
     default property alias buttons: row.data
 
-    // In a short window, a message over the grid must not hide the word that it is about.
+    // In a short window, a message over the grid takes as little of it as it can.
     readonly property bool tight: Display.compact && !zone.visible
+    readonly property real clearTop: clearEdge(true)
+    readonly property real clearBottom: clearEdge(false)
+    readonly property real clueBarTop: height - Theme.keyboardHeight - Theme.clueBarHeight
     readonly property bool pointing: zone.visible && zone.holes.length > 0
     readonly property rect hole: pointing ? zone.holes[0] : Qt.rect(0, 0, width, 0)
     readonly property bool belowHole: hole.y + hole.height / 2 < height / 2
@@ -27,6 +32,29 @@ Item {
 
     function clamp(value: real, least: real, most: real): real {
         return Math.max(least, Math.min(most, value))
+    }
+
+    function clearEdge(top: bool): real {
+        let edge = top ? Infinity : -Infinity
+        for (let index = 0; index < keepClear.length; ++index) {
+            const area = keepClear[index]
+            edge = top ? Math.min(edge, area.y) : Math.max(edge, area.y + area.height)
+        }
+        return edge
+    }
+
+    // Just above the clue bar, else just below or above what must stay clear, else over the clue bar.
+    function unzonedY(cardHeight: real): real {
+        const aboveBar = clueBarTop - Theme.space - cardHeight
+        const belowClear = clearBottom + Theme.space
+        const aboveClear = clearTop - Theme.space - cardHeight
+        if (aboveBar >= clearBottom || aboveBar + cardHeight <= clearTop)
+            return aboveBar
+        if (belowClear + cardHeight <= clueBarTop - Theme.spaceTiny)
+            return belowClear
+        if (aboveClear >= Theme.headerHeight)
+            return aboveClear
+        return height - Theme.keyboardHeight - cardHeight
     }
 
     // A text may stress words with a colour tag. Nothing else in it is markup, and the colour is the theme's own.
@@ -42,10 +70,11 @@ Item {
     Card {
         id: card
 
+        objectName: "messageCard"
         x: root.clamp(root.holeCentre - width / 2, Theme.spaceSmall, root.width - width - Theme.spaceSmall)
         y: {
             if (!zone.visible)
-                return root.height - Theme.keyboardHeight - height - (root.tight ? 0 : Theme.clueBarHeight + Theme.space)
+                return root.unzonedY(height)
             if (!root.pointing)
                 return (root.height - height) / 2
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : root.hole.top - height - Theme.spaceLarge

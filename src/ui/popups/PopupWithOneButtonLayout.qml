@@ -2,6 +2,8 @@ import QtQuick
 import Quillory
 
 PopupWithOneButton {
+    id: root
+
     anchors.fill: parent
     description: frame.description
     background: frame.background
@@ -11,6 +13,8 @@ PopupWithOneButton {
 
     MessageFrame {
         id: frame
+
+        keepClear: root.keepClear
 
         PushButton {
             id: ok

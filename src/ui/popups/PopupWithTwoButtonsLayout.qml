@@ -2,6 +2,8 @@ import QtQuick
 import Quillory
 
 PopupWithTwoButton {
+    id: root
+
     anchors.fill: parent
     description: frame.description
     background: frame.background
@@ -12,6 +14,8 @@ PopupWithTwoButton {
 
     MessageFrame {
         id: frame
+
+        keepClear: root.keepClear
 
         PushButton {
             id: reject

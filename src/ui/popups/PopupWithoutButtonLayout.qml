@@ -2,11 +2,17 @@ import QtQuick
 import Quillory
 
 PopupWithoutButton {
+    id: root
+
     anchors.fill: parent
     description: frame.description
     background: frame.background
     openAnimation: frame.openAnimation
     closeAnimation: frame.closeAnimation
 
-    MessageFrame { id: frame }
+    MessageFrame {
+        id: frame
+
+        keepClear: root.keepClear
+    }
 }

@@ -6,6 +6,11 @@
 #include "platform/tasks/frame_loop.h"
 
 namespace quillory {
+namespace {
+
+QPointer<GameplayTuto> shownOverlay;
+
+}  // namespace
 
 void Spotlight::CutAround(std::vector<Items> groups) {
   Follow(groups);
@@ -48,8 +53,11 @@ void ControlableHighlightGreyZone::SetPosAndSizeToGivenTransform(const Items& ta
 GameplayTuto* GameplayTuto::HighlightWord(const Items& letters, QQuickItem* definition) {
   auto* overlay = Stage::Instance().Instantiate<GameplayTuto>("GameplayTuto", Scene::Current().Root());
   overlay->SetPosAndSizeToGivenTransform(letters, definition);
+  shownOverlay = overlay;
   return overlay;
 }
+
+GameplayTuto* GameplayTuto::Shown() { return shownOverlay; }
 
 void GameplayTuto::SetPosAndSizeToGivenTransform(const Items& letters, QQuickItem* definition) {
   CutAround(letters.empty() ? std::vector<Items>{} : std::vector<Items>{letters, {definition}});

@@ -63,6 +63,8 @@ class GameplayTuto : public quillory::Spotlight {
  public:
   static GameplayTuto* HighlightWord(const Items& letters, QQuickItem* definition);
   static void ReleaseInstance(GameplayTuto* overlay) { Destroy(overlay); }
+  // The overlay on the screen, if any.
+  static GameplayTuto* Shown();
 
   void SetPosAndSizeToGivenTransform(const Items& letters, QQuickItem* definition);
 };

@@ -30,7 +30,21 @@ MessagePopup::PopupConfig MessagePopup::Present(PopupToken token) {
   description->SetText(config.text);
   background->setVisible(config.withBackground);
   if (config.withBackground) background->SetPosAndSizeToGivenTransform(config.objectToHighlight);
+  KeepClearOf(config.withBackground ? nullptr : GameplayTuto::Shown());
   return config;
+}
+
+// A message without a grey zone stays off what the first tutorial's overlay lights up, wherever that moves.
+void MessagePopup::KeepClearOf(const Spotlight* overlay) {
+  disconnect(following);
+  const auto follow = [this, overlay = QPointer(overlay)] {
+    keepClear.clear();
+    if (overlay)
+      for (const QRectF& hole : overlay->Holes()) keepClear.push_back(overlay->mapRectToItem(this, hole));
+    emit keepClearChanged();
+  };
+  if (overlay) following = connect(overlay, &Spotlight::cutChanged, this, follow);
+  follow();
 }
 
 Task<> PopupWithOneButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {

@@ -23,6 +23,8 @@ class MessagePopup : public quillory::PopupExposer {
   Q_PROPERTY(quillory::PlayableAssetData* openAnimation MEMBER openAnimation REQUIRED)
   Q_PROPERTY(quillory::PlayableAssetData* closeAnimation MEMBER closeAnimation REQUIRED)
   Q_PROPERTY(quillory::ControlableHighlightGreyZone* background MEMBER background REQUIRED)
+  // What a message without a grey zone must not cover, in its own coordinates.
+  Q_PROPERTY(QList<QRectF> keepClear MEMBER keepClear NOTIFY keepClearChanged)
 
  public:
   struct PopupConfig {
@@ -39,9 +41,16 @@ class MessagePopup : public quillory::PopupExposer {
   PlayableAssetData* openAnimation = nullptr;
   PlayableAssetData* closeAnimation = nullptr;
 
+ signals:
+  void keepClearChanged();
+
  private:
+  void KeepClearOf(const Spotlight* overlay);
+
   TextWidget* description = nullptr;
   ControlableHighlightGreyZone* background = nullptr;
+  QList<QRectF> keepClear;
+  QMetaObject::Connection following;
 };
 
 class PopupWithOneButton : public quillory::MessagePopup {

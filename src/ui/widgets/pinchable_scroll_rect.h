@@ -16,21 +16,31 @@ class VantorPinchableScrollRect : public quillory::Component {
   Q_PROPERTY(bool zoomed READ Zoomed NOTIFY zoomedChanged)
 
  public:
+  // Rectangles in the content's coordinates that the view is asked to show: `always` wholly, and `ifRoom` as well
+  // where both fit.
+  struct Sight {
+    QRectF always;
+    QRectF ifRoom;
+  };
+
   VantorPinchableScrollRect();
 
   bool Zoomed() const { return zoomed; }
   // Switching the view off ends every gesture and puts the content back to its least scale.
   void SetActive(bool value);
 
-  // Starts an animated zoom, unless the view is already zoomed that way.
-  void ZoomTo(bool zoomIn, QPointF position);
-  void ZoomMax(bool zoomIn, std::optional<QPointF> position);
+  // Starts an animated zoom, unless the view is already zoomed that way. A zoom in with a sight moves the content,
+  // after each step, as little as it must to show it.
+  void ZoomTo(bool zoomIn, QPointF position, std::optional<Sight> shown = {});
+  void ZoomMax(bool zoomIn, std::optional<QPointF> position, std::optional<Sight> shown = {});
   void ZoomOut();
   void SetNormalizedScale(double normalized);
 
   // From 0 at the left and the bottom to 1 at the right and the top.
   QPointF NormalizedPosition() const;
   void SetNormalizedPosition(QPointF position);
+  // The position nearest to this one at which the sight is shown at the present scale.
+  QPointF NormalizedPositionShowing(QPointF position, const Sight& shown) const;
 
   // A gesture starts a whole animated zoom instead of scaling by its own amount.
   bool discreteZoom = true;
@@ -67,6 +77,10 @@ class VantorPinchableScrollRect : public quillory::Component {
   void HandleZoom(double zoomValue);
   void SetScale(double scale);
   void MoveContent(QPointF position);
+  QPointF Showing(QPointF position, const Sight& shown) const;
+  // Between the content's offset in the view and its normalized position.
+  QPointF Normalized(QPointF offset) const;
+  QPointF Offset(QPointF normalized) const;
   QSizeF Overflow() const;
 
   // The gestures, in pinchable_scroll_rect_input.cpp.
@@ -85,6 +99,7 @@ class VantorPinchableScrollRect : public quillory::Component {
   double zoomVelocity = 0;
   // In the view's own coordinates.
   QPointF zoomPoint;
+  std::optional<Sight> sight;
   // What the content still travels each frame after a drag.
   QPointF glide;
   std::map<int, QPointF> fingers;

@@ -1,6 +1,8 @@
 #include "common/localisation_pref_service.h"
 #include "common/user_info_service.h"
+#include "economy/entitlements/stop_ads_service.h"
 #include "platform/storage/assets.h"
+#include "play/end/end_game_menu.h"
 #include "play/grid/clue_type.h"
 #include "play/grid/grid_screen_shoot.h"
 #include "play/model/grid_provider.h"
@@ -20,6 +22,25 @@ struct Zoom : testing::Test {
   bool IsInSight(GridPosition position) const {
     const SquareExposer& square = screen.GridView().GetSquareExposer(position);
     return view->boundingRect().contains(square.mapToItem(view, square.boundingRect().center()));
+  }
+
+  bool IsWhollyInSight(GridPosition position) const {
+    const SquareExposer& square = screen.GridView().GetSquareExposer(position);
+    return view->boundingRect().contains(square.mapRectToItem(view, square.boundingRect()));
+  }
+
+  // Taps the square until it is selected in that word.
+  void Select(GridPosition position, const GridWordDefinition& word) {
+    for (int tap = 0; tap < 2 && screen.CurrentWordDefinition().wordIndex != word.wordIndex; ++tap)
+      Player::TapSquare(game, position);
+    ASSERT_EQ(screen.CurrentWordDefinition().wordIndex, word.wordIndex);
+  }
+
+  void ExpectTheWordsStartInSight(const std::string& after) {
+    game.Advance(1s);
+    const GridWordDefinition word = screen.CurrentWordDefinition();
+    EXPECT_TRUE(IsWhollyInSight(word.definitionSquarePosition)) << after << ": the clue of " << word.word;
+    EXPECT_TRUE(IsWhollyInSight(word.firstLetterPosition)) << after << ": the first letter of " << word.word;
   }
 
   Driver game;
@@ -62,6 +83,40 @@ TEST_F(Zoom, ADragScrollsWithoutSelectingAndTheViewFollowsTheSelection) {
   }
 }
 
+TEST_F(Zoom, KeepsTheSelectedWordsClueAndFirstLetterInSight) {
+  const auto words = Player::Grid().Words();
+  const GridWordDefinition longest = std::ranges::max(
+      words, {}, [](const GridWordDefinition& word) { return word.isHorizontal ? word.letters.size() : 0; });
+  const auto squares = GridData::GetWordSquarePose(longest);
+  Select(squares.back(), longest);
+  game.Tap("zoomButton");
+  ExpectTheWordsStartInSight("a zoom at its last letter");
+
+  game.Tap("zoomButton");
+  game.Advance(1s);
+  Select(squares.front(), longest);
+  game.Tap("zoomButton");
+  for (std::size_t letter = 0; letter + 1 < squares.size(); ++letter) {
+    Player::Type(game, longest.word.substr(letter, 1));
+    ExpectTheWordsStartInSight(fmt::format("typing letter {}", letter + 1));
+  }
+
+  for (int word = 0; word < 5; ++word) {
+    game.Tap("nextWordButton");
+    ExpectTheWordsStartInSight(fmt::format("the next word, {} times", word + 1));
+  }
+
+  // The letter in sight farthest down and right, whose word starts further up or left.
+  GridPosition farthest{0, 0};
+  for (const GridPosition position : Player::Grid().Positions())
+    if (Player::Grid().IsModifiable(position) && IsWhollyInSight(position) &&
+        position.x + position.y > farthest.x + farthest.y)
+      farthest = position;
+  Player::TapSquare(game, farthest);
+  ExpectTheWordsStartInSight("a tap");
+  game.Screenshot("gameplay-zoomed-word-in-sight");
+}
+
 TEST(GridView, AGridOneSquareWideIsFocusedOnItsMiddle) {
   EXPECT_EQ(GridScrollViewExposer::FocusTargetFor({0, 9}, 1, 10), QPointF(0.5, 0));
 }
@@ -86,6 +141,50 @@ double Luminance(QColor color) {
 double Contrast(QColor a, QColor b) {
   const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
   return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
+double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) {
+  int standing = 0;
+  for (int step = 1; step < 10; ++step) {
+    const QPoint edge = (from + along * step / 10).toPoint();
+    const QColor before = picture.pixelColor(edge - 4 * across);
+    const QColor after = picture.pixelColor(edge + 4 * across);
+    double line = 0;
+    for (const QPoint at : {edge - across, edge})
+      line =
+          std::max(line, std::min(Contrast(picture.pixelColor(at), before), Contrast(picture.pixelColor(at), after)));
+    standing += line >= 1.5;
+  }
+  return standing / 9.0;
+}
+
+// Every edge between two squares, and the divider of every two-clue square, as the picture shows them.
+void ExpectLinesStandOutIn(const QImage& picture, const GridExposer& board, const GridData& grid,
+                           const std::string& state) {
+  const auto corner = [&](GridPosition position, QPointF at) {
+    const SquareExposer& square = board.GetSquareExposer(position);
+    return square.mapToScene({at.x() * square.width(), at.y() * square.height()});
+  };
+  for (const GridPosition position : grid.Positions()) {
+    if (position.x > 0) {
+      const QPointF top = corner(position, {0, 0});
+      EXPECT_GE(ShareStandingOut(picture, top, corner(position, {0, 1}) - top, {1, 0}), 0.5)
+          << fmt::format("{}: left of {}", state, position);
+    }
+    if (position.y > 0) {
+      const QPointF left = corner(position, {0, 0});
+      EXPECT_GE(ShareStandingOut(picture, left, corner(position, {1, 0}) - left, {0, 1}), 0.5)
+          << fmt::format("{}: above {}", state, position);
+    }
+  }
+  for (const GridWordDefinition& word : grid.Words()) {
+    if (word.isFirstDefinition) continue;
+    const QQuickItem* second = board.GetSquareExposer(word.definitionSquarePosition).GetDefinitionRectTransform(false);
+    const QPointF left = second->mapToScene({0, 0});
+    EXPECT_GE(ShareStandingOut(picture, left, second->mapToScene({second->width(), 0}) - left, {0, 1}), 0.5)
+        << fmt::format("{}: the divider at {}", state, word.definitionSquarePosition);
+  }
 }
 
 // A two-clue square at (0, 0): OWL down from (1, 0), and AWAY along the second row.
@@ -126,46 +225,9 @@ struct GridLines : testing::Test {
         board.Tasks().Spawn(board.GetSquareExposer(position).SetValidated({}));
   }
 
-  // Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
-  double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) const {
-    int standing = 0;
-    for (int step = 1; step < 10; ++step) {
-      const QPoint edge = (from + along * step / 10).toPoint();
-      const QColor before = picture.pixelColor(edge - 4 * across);
-      const QColor after = picture.pixelColor(edge + 4 * across);
-      double line = 0;
-      for (const QPoint at : {edge - across, edge})
-        line =
-            std::max(line, std::min(Contrast(picture.pixelColor(at), before), Contrast(picture.pixelColor(at), after)));
-      standing += line >= 1.5;
-    }
-    return standing / 9.0;
-  }
-
-  // Every edge between two squares, and the divider of the two-clue square, as seen at this zoom.
   void ExpectLinesStandOut(const std::string& state) {
     game.Step(30);
-    const QImage picture = game.Grab();
-    const auto corner = [&](GridPosition position, QPointF at) {
-      const SquareExposer& square = board.GetSquareExposer(position);
-      return square.mapToScene({at.x() * square.width(), at.y() * square.height()});
-    };
-    for (const GridPosition position : grid.Positions()) {
-      if (position.x > 0) {
-        const QPointF top = corner(position, {0, 0});
-        EXPECT_GE(ShareStandingOut(picture, top, corner(position, {0, 1}) - top, {1, 0}), 0.5)
-            << fmt::format("{}: left of {}", state, position);
-      }
-      if (position.y > 0) {
-        const QPointF left = corner(position, {0, 0});
-        EXPECT_GE(ShareStandingOut(picture, left, corner(position, {1, 0}) - left, {0, 1}), 0.5)
-            << fmt::format("{}: above {}", state, position);
-      }
-    }
-    const QQuickItem* second = board.GetSquareExposer({0, 0}).GetDefinitionRectTransform(false);
-    const QPointF left = second->mapToScene({0, 0});
-    EXPECT_GE(ShareStandingOut(picture, left, second->mapToScene({second->width(), 0}) - left, {0, 1}), 0.5)
-        << state << ": the divider";
+    ExpectLinesStandOutIn(game.Grab(), board, grid, state);
   }
 
   Driver game;
@@ -178,7 +240,7 @@ struct GridLines : testing::Test {
 
 TEST_F(GridLines, StandOutInEveryStateOfTheSquaresInBothThemesAndAtEveryZoom) {
   for (const bool dark : {false, true})
-    for (const double zoom : {1.0, 2.6}) {
+    for (const double zoom : {1.0, 1.3, 1.7, 2.6}) {
       DarkModeManager::Instance().ToggleDarkMode(dark);
       board.setScale(zoom);
       const std::string theme = fmt::format("{} at {}", dark ? "dark" : "light", zoom);
@@ -198,6 +260,43 @@ TEST_F(GridLines, StandOutInEveryStateOfTheSquaresInBothThemesAndAtEveryZoom) {
       game.Screenshot(fmt::format("grid-lines-{}-{}", dark ? "dark" : "light", zoom));
       board.InitGrid(grid, {});
     }
+}
+
+// How opaque the item is shown, with everything above it.
+double ShownOpacity(const QQuickItem* item) {
+  double opacity = 1;
+  for (; item; item = item->parentItem()) opacity *= item->opacity();
+  return opacity;
+}
+
+TEST(GridView, AFinishedGridIsShownWholeWithItsLinesBeforeTheScreenLeaves) {
+  for (const auto [size, dark] : {std::pair{QSize(360, 640), false}, std::pair{QSize(768, 1024), true}}) {
+    Driver game;
+    GameplayMenu& screen = Player::LaunchAtLevel(game, LargeLevel, size);
+    InfiniteStopAdsService::SetStopAdsPurchased(true);
+    DarkModeManager::Instance().ToggleDarkMode(dark);
+    game.Tap("zoomButton");
+    game.Advance(1s);
+    Player::SolveGrid(game);
+
+    const auto* view = game.Find<VantorPinchableScrollRect>();
+    GridExposer& board = screen.GridView();
+    QImage last;
+    double lastScale = 0;
+    bool whole = false;
+    for (int frame = 0; frame < 300 && ShownOpacity(view) == 1 && !game.Find<EndGameMenu>(); ++frame) {
+      last = game.Grab();
+      lastScale = board.scale();
+      whole = view->mapRectToScene(view->boundingRect()).contains(board.mapRectToScene(board.boundingRect()));
+      game.Step();
+    }
+    const std::string row = fmt::format("{}x{}", size.width(), size.height());
+    EXPECT_EQ(lastScale, 1) << row;
+    EXPECT_TRUE(whole) << row;
+    ExpectLinesStandOutIn(last, board, Player::Grid(), row);
+    if (const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !folder.isEmpty())
+      last.save(QString("%1/gameplay-finished-%2.png").arg(folder, QString::fromStdString(row)));
+  }
 }
 
 // Zero for a text that does not fit.

@@ -51,6 +51,34 @@ TEST_F(Tutorials, TheFirstWordIsTaughtWithEverythingElseOutOfReach) {
   game.Screenshot("gameplay-first-grid");
 }
 
+QRectF InWindow(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
+
+// Neither the word and clue that the overlay lights up nor the clue bar that the message speaks of.
+void ExpectTheMessageClearOfWhatItTeaches(const Driver& game, const std::string& message) {
+  const QRectF card = InWindow(*game.Find("messageCard"));
+  const auto* overlay = game.Find<GameplayTuto>();
+  ASSERT_TRUE(overlay && !overlay->Holes().empty()) << message;
+  for (const QRectF& hole : overlay->Holes())
+    EXPECT_FALSE(card.intersects(overlay->mapRectToScene(hole))) << message << " covers the word or its clue";
+  EXPECT_FALSE(card.intersects(InWindow(*game.Find("clueBar")))) << message << " covers the clue bar";
+}
+
+TEST(FirstWordTutorial, ItsMessagesLeaveTheWordAndTheClueBarInSightAtEverySize) {
+  for (const QSize size : {QSize(360, 640), QSize(375, 812), QSize(768, 1024)}) {
+    Driver game;
+    game.Launch(size);
+    game.WaitFor<PopupWithOneButton>();
+    const std::string name = fmt::format("{}x{}", size.width(), size.height());
+    ExpectTheMessageClearOfWhatItTeaches(game, "the first message at " + name);
+    game.Screenshot("tutorial-first-word-" + name);
+
+    Player::Type(game, game.Find<GameplayMenu>()->CurrentWordDefinition().word.substr(0, 1));
+    game.WaitFor<PopupWithoutButton>();
+    ExpectTheMessageClearOfWhatItTeaches(game, "the second message at " + name);
+    game.Screenshot("tutorial-first-answer-" + name);
+  }
+}
+
 TEST_F(Tutorials, AFirstWordTypedBeforeItsMessageOpensLeavesNothingOnScreen) {
   game.Launch();
   Player::WaitForGrid(game);
@@ -119,6 +147,23 @@ TEST_F(Tutorials, ThePinchIsShownUntilTheFirstAction) {
   Player::Type(game, "E");
   game.Step();
   EXPECT_FALSE(game.Find<PinchExposer>());
+}
+
+TEST_F(Tutorials, ThePinchPanelLooksTheSameWhateverLiesBeneathItInBothThemes) {
+  LaunchWith("PlayerAlredyZoomed", 1);
+  const auto& panel = game.WaitFor<PinchExposer>();
+  auto* grid = game.Find<GridExposer>();
+  // Inside its rounded corners.
+  const QRect inside = InWindow(panel).adjusted(24, 24, -24, -24).toRect();
+  for (const bool dark : {false, true}) {
+    DarkModeManager::Instance().ToggleDarkMode(dark);
+    grid->setVisible(true);
+    game.Step();
+    game.Screenshot(dark ? "tutorial-pinch-dark" : "tutorial-pinch-light");
+    const QImage overTheGrid = game.Grab().copy(inside);
+    grid->setVisible(false);
+    EXPECT_EQ(game.Grab().copy(inside), overTheGrid) << (dark ? "dark" : "light");
+  }
 }
 
 TEST_F(Tutorials, AReplayOfTheLastGridIsAnnouncedUnlessItIsResumed) {
