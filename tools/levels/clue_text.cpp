@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -10,9 +11,12 @@
 namespace quillory::ClueText {
 namespace {
 
-// Clues are measured at a few sizes of square only, and a language has some thousands of them.
+// Clues are measured at a few sizes of square only, and a language has some thousands of them. The composer measures
+// from several threads, and text is shaped by one at a time.
 int LaidOutSize(std::string_view clue, QSizeF box) {
+  static std::mutex measuring;
   static std::map<std::tuple<std::string, double, double>, int> sizes;
+  const std::scoped_lock lock(measuring);
   const auto key = std::tuple(std::string(clue), box.width(), box.height());
   const auto found = sizes.find(key);
   if (found != sizes.end()) return found->second;

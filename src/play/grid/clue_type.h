@@ -11,7 +11,7 @@
 namespace quillory::ClueType {
 
 inline constexpr char Family[] = "Roboto Condensed";
-constexpr qreal LineHeight = 0.86;
+constexpr qreal LineHeight = 0.8;
 constexpr int Magnification = 2;
 
 // The box of the text in a clue of that size, at twice the size.

@@ -14,6 +14,7 @@ constexpr int RankCosts[] = {20, 8, 2, 0, -2};
 constexpr int IndirectCosts[] = {0, 0, 25, -12, -30};
 // By difficulty: the share of a grid's clues that take a moment's thought, beyond which another one costs more.
 constexpr double IndirectShares[] = {0, 0, 1, 0.22, 0.36};
+constexpr double PaceAhead = 1.6;
 constexpr int OverShareCost = 60;
 constexpr int BlankCost = 6;  // For each one already in the grid.
 constexpr int LateBlankCost = 20;
@@ -85,14 +86,17 @@ int CluePicker::StyleCost(const LexiconClue& clue, int rank, const GridDraft& gr
          (ClueText::HasBlank(clue.text) ? blanks * BlankCost : 0);
 }
 
-// Harder grids want some clues that take a moment's thought, but a grid of nothing else is a chore.
+// Harder grids want some clues that take a moment's thought, but a grid of nothing else is a chore. They are spread
+// over the grid, and run ahead of their share only where later words may have none.
 int CluePicker::IndirectCost(const GridDraft& grid) const {
   const int difficulty = std::to_underlying(plan.difficulty);
+  const double share = IndirectShares[difficulty];
   const auto clued = std::ranges::count_if(grid.words, [](const DraftWord& word) { return !word.clue.empty(); });
   const auto indirect = std::ranges::count_if(grid.words, [&](const DraftWord& word) {
     return !word.clue.empty() && IsIndirect(lexicon, word);
   });
-  const bool isOverShare = static_cast<double>(indirect) >= IndirectShares[difficulty] * static_cast<double>(clued + 1);
+  const bool isOverShare = static_cast<double>(indirect) >= share * static_cast<double>(std::ssize(grid.words)) ||
+                           static_cast<double>(indirect) >= PaceAhead * share * static_cast<double>(clued + 1);
   return IndirectCosts[difficulty] + (isOverShare ? OverShareCost : 0);
 }
 
