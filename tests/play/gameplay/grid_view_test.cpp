@@ -143,13 +143,21 @@ double Contrast(QColor a, QColor b) {
   return (lighter + 0.05) / (darker + 0.05);
 }
 
-// Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
+// The colour of a square beside an edge: the middle one of a few pixels, so that a stroke of its text is passed over.
+QColor Surface(const QImage& picture, QPoint edge, QPoint away) {
+  std::vector<QColor> colors;
+  for (int distance = 3; distance <= 7; ++distance) colors.push_back(picture.pixelColor(edge + distance * away));
+  std::ranges::nth_element(colors, colors.begin() + 2, {}, Luminance);
+  return colors[2];
+}
+
+// Along the edge from `from` by `along`, how often the line stands out from the squares on both sides of it.
 double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) {
   int standing = 0;
   for (int step = 1; step < 10; ++step) {
     const QPoint edge = (from + along * step / 10).toPoint();
-    const QColor before = picture.pixelColor(edge - 4 * across);
-    const QColor after = picture.pixelColor(edge + 4 * across);
+    const QColor before = Surface(picture, edge, -across);
+    const QColor after = Surface(picture, edge, across);
     double line = 0;
     for (const QPoint at : {edge - across, edge})
       line =
