@@ -143,8 +143,8 @@ TEST(LevelTools, FormsOfOneWordShareAStemAndWordsThatOnlyBeginAlikeDoNot) {
        {Row{"LEHREN", "LEHRERIN", true}, Row{"KENNEN", "KENNER", true}, Row{"NENNEN", "NENNER", true},
         Row{"MAITRE", "MAITRISE", true}, Row{"USER", "USES", true}, Row{"APRE", "APRI", true}, Row{"REA", "REI", true},
         Row{"REI", "REO", true}, Row{"REST", "RESTLESS", true}, Row{"CAR", "CARS", true}, Row{"CAR", "CARD", false},
-        Row{"CART", "CARD", false}, Row{"BEAR", "BEAT", false}, Row{"CAT", "CAR", false},
-        Row{"CAR", "CARPET", false}, Row{"TO", "TI", false}, Row{"SALT", "SALTPETERS", false}}) {
+        Row{"CART", "CARD", false}, Row{"BEAR", "BEAT", false}, Row{"CAT", "CAR", false}, Row{"CAR", "CARPET", false},
+        Row{"TO", "TI", false}, Row{"SALT", "SALTPETERS", false}}) {
     EXPECT_EQ(ClueText::ShareStem(a, b), shared) << a << " " << b;
     EXPECT_EQ(ClueText::ShareStem(b, a), shared) << b << " " << a;
   }

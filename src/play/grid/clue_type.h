@@ -30,7 +30,7 @@ struct ReadingScreen {
 
 // At the reference size the grid is seen whole; in the smallest window, zoomed in.
 inline constexpr ReadingScreen ReadingScreens[] = {{"375 × 812", {363, 480}, false, 8},
-                                                   {"360 × 640 zoomed", {363, 413}, true, 12}};
+                                                   {"360 × 640 zoomed", {363, 363}, true, 12}};
 
 // How much the zoom button enlarges a grid of `grid.width()` × `grid.height()` squares.
 double ZoomButtonScale(QSize grid);

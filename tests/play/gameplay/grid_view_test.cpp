@@ -143,12 +143,14 @@ double Contrast(QColor a, QColor b) {
   return (lighter + 0.05) / (darker + 0.05);
 }
 
-// The colour of a square beside an edge: the middle one of a few pixels, so that a stroke of its text is passed over.
+// The colour of a square beside an edge: the commonest of the pixels near it, as the strokes of its text and their
+// smoothing vary.
 QColor Surface(const QImage& picture, QPoint edge, QPoint away) {
-  std::vector<QColor> colors;
-  for (int distance = 3; distance <= 7; ++distance) colors.push_back(picture.pixelColor(edge + distance * away));
-  std::ranges::nth_element(colors, colors.begin() + 2, {}, Luminance);
-  return colors[2];
+  const QPoint along(away.y(), away.x());
+  std::map<QRgb, int> counts;
+  for (int distance = 3; distance <= 7; ++distance)
+    for (int side = -2; side <= 2; ++side) ++counts[picture.pixel(edge + distance * away + side * along)];
+  return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
 }
 
 // Along the edge from `from` by `along`, how often the line stands out from the squares on both sides of it.

@@ -92,9 +92,8 @@ int CluePicker::IndirectCost(const GridDraft& grid) const {
   const int difficulty = std::to_underlying(plan.difficulty);
   const double share = IndirectShares[difficulty];
   const auto clued = std::ranges::count_if(grid.words, [](const DraftWord& word) { return !word.clue.empty(); });
-  const auto indirect = std::ranges::count_if(grid.words, [&](const DraftWord& word) {
-    return !word.clue.empty() && IsIndirect(lexicon, word);
-  });
+  const auto indirect = std::ranges::count_if(
+      grid.words, [&](const DraftWord& word) { return !word.clue.empty() && IsIndirect(lexicon, word); });
   const bool isOverShare = static_cast<double>(indirect) >= share * static_cast<double>(std::ssize(grid.words)) ||
                            static_cast<double>(indirect) >= PaceAhead * share * static_cast<double>(clued + 1);
   return IndirectCosts[difficulty] + (isOverShare ? OverShareCost : 0);
