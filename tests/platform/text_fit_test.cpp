@@ -29,7 +29,7 @@ TEST(TextFit, ChoosesTheLargestSizeAtWhichTheSceneShowsTheTextWhole) {
   Driver game;
   game.OpenEmptyWindow();
   auto& label = game.Create(R"(Label {
-      font.family: Theme.clueFontFamily
+      font.family: ClueType.family
       font.weight: Font.Normal
       lineHeight: 0.86
       wrapMode: Text.WordWrap

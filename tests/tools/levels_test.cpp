@@ -89,7 +89,10 @@ TEST(LevelTools, AnImproperGridIsRefusedByFileAndSquare) {
            {{{"O n\n", "O n\n# # # #\n"}}, "(0, 3): it holds neither"},
            {{{"O n\n", "O n\n# # # #\n# A X E\n"}, {"Leave", "Leave\nright AXE Tool"}}, "(1, 4): it is cut off"},
            {{{"O n", "O #"}, {"HEN", "HE"}, {"TON", "TO"}}, "more than a fifth"},
-           {{{"Leave", "Get up and leave now"}}, "(2, 0): \"Get up and leave now\" does not fit"},
+           {{{"Leave", "Get up from the chair, walk to the door, open it and leave the house for good"}},
+            "(2, 0): \"Get up from the chair, walk to the door, open it and leave the house for good\" is read at"},
+           {{{"# T O n", "# G O a"}, {"BAT", "BAG"}, {"HEN", "HEA"}, {"TON", "GOA"}},
+            "(1, 2): GO and GOA share a stem"},
            {{{"Leave", "Go away"}}, "contains its answer"},
            {{{"# B", "# b"}}, "(1, 0): the tutorial's word"},
            {{{"P A G E", "P A G"}}, "row 1 has 3 squares"},
@@ -104,19 +107,23 @@ TEST(LevelTools, RulesAcrossGridsAreCheckedToo) {
     EXPECT_THAT([&] { PackSample({}, DesignNotes::Parse(notes)); }, IsRefusedWith("has no ___ clue"));
 }
 
-TEST(LevelTools, CluesBreakAtBlanksAndHyphens) {
+// The largest grids, whose squares are the smallest.
+constexpr QSize LargeGrid{9, 12};
+
+TEST(LevelTools, CluesAreMeasuredInTheTypeAndSquaresOfTheGame) {
   struct Row {
     std::string_view clue;
     bool fitsShared;
     bool fitsAlone;
   };
   for (const auto [clue, fitsShared, fitsAlone] :
-       {Row{"Télécabines", true, true}, Row{"Refrigerator", false, false}, Row{"Re~frig~er~ator", true, true},
-        Row{"Refrigerato~r", false, false}, Row{"Mother-in-law", true, true}, Row{"Old wooden bench", true, true},
-        Row{"Tiny village school", false, true}, Row{"It is on top of a big old hill", false, false}}) {
-    EXPECT_EQ(ClueText::Fits(clue, true), fitsShared) << clue;
-    EXPECT_EQ(ClueText::Fits(clue, false), fitsAlone) << clue;
+       {Row{"Cable cars", true, true}, Row{"Leafy dishes", true, true}, Row{"Mother-in-law", true, true},
+        Row{"Schwermetall", false, false}, Row{"Schwer~me~tall", true, true},
+        Row{"It is on top of a big old hill", false, true}, Row{"Get up and leave now, quickly", false, true}}) {
+    EXPECT_EQ(ClueText::Fits(clue, true, LargeGrid), fitsShared) << clue;
+    EXPECT_EQ(ClueText::Fits(clue, false, LargeGrid), fitsAlone) << clue;
   }
+  EXPECT_TRUE(ClueText::Fits("Schwermetall", false, {5, 6}));
 }
 
 TEST(LevelTools, AnAnswerIsSpottedThroughAccentsAndEndings) {
@@ -124,6 +131,23 @@ TEST(LevelTools, AnAnswerIsSpottedThroughAccentsAndEndings) {
   EXPECT_TRUE(ClueText::Mentions("Grö~ße", "GROESSE"));
   EXPECT_TRUE(ClueText::HintsAt("Gardener's tool", "GARDEN"));
   EXPECT_FALSE(ClueText::HintsAt("Carpet", "CAR"));
+}
+
+TEST(LevelTools, FormsOfOneWordShareAStemAndWordsThatOnlyBeginAlikeDoNot) {
+  struct Row {
+    std::string_view a;
+    std::string_view b;
+    bool shared;
+  };
+  for (const auto [a, b, shared] :
+       {Row{"LEHREN", "LEHRERIN", true}, Row{"KENNEN", "KENNER", true}, Row{"NENNEN", "NENNER", true},
+        Row{"MAITRE", "MAITRISE", true}, Row{"USER", "USES", true}, Row{"APRE", "APRI", true}, Row{"REA", "REI", true},
+        Row{"REI", "REO", true}, Row{"REST", "RESTLESS", true}, Row{"CAR", "CARS", true}, Row{"CAR", "CARD", false},
+        Row{"CART", "CARD", false}, Row{"BEAR", "BEAT", false}, Row{"CAT", "CAR", false}, Row{"CAR", "CARPET", false},
+        Row{"TO", "TI", false}, Row{"SALT", "SALTPETERS", false}}) {
+    EXPECT_EQ(ClueText::ShareStem(a, b), shared) << a << " " << b;
+    EXPECT_EQ(ClueText::ShareStem(b, a), shared) << b << " " << a;
+  }
 }
 
 TEST(LevelTools, ComposedGridsPackAndIntroduceTheBlankOnce) {

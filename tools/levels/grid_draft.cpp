@@ -79,6 +79,14 @@ bool GridDraft::SharesSquare(const DraftWord& word) const {
   return std::ranges::count(words, word.ClueSquare(), &DraftWord::ClueSquare) > 1;
 }
 
+ClueText::CluePlace GridDraft::PlaceOf(const DraftWord& word) const {
+  const bool isShared = SharesSquare(word);
+  return {.grid = {matrix.Width(), matrix.Height()},
+          .square = word.ClueSquare(),
+          .slot = isShared && !LeavesSideways(word.arrow) ? 1 : 0,
+          .clues = isShared ? 2 : 1};
+}
+
 const DraftWord* GridDraft::FindWord(std::string_view answer) const {
   const auto found = std::ranges::find(words, answer, &DraftWord::answer);
   return found == words.end() ? nullptr : &*found;

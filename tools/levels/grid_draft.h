@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/clue_text.h"
 #include "levels/letter_matrix.h"
 
 namespace quillory {
@@ -26,6 +27,8 @@ struct GridDraft {
 
   // Whether another clue stands in the same square as that of `word`, which is one of `words`.
   bool SharesSquare(const DraftWord& word) const;
+  // Where the game shows the clue of `word`: of two in a square, the one whose arrow leaves sideways is on top.
+  ClueText::CluePlace PlaceOf(const DraftWord& word) const;
   const DraftWord* FindWord(std::string_view answer) const;
 
   // Throws std::runtime_error on bad syntax, and for a listed answer that is not in the matrix.

@@ -30,10 +30,20 @@ void CheckArrow(const GridDraft& grid, const DraftWord& word) {
       Refuse("square {}: of {} and {}, exactly one arrow must leave sideways", square, word.answer, other.answer);
 }
 
+void CheckNoStemTwice(const GridDraft& grid) {
+  for (auto word = grid.words.begin(); word != grid.words.end(); ++word)
+    for (auto other = std::next(word); other != grid.words.end(); ++other)
+      if (ClueText::ShareStem(word->answer, other->answer))
+        Refuse("square {}: {} and {} share a stem", other->run.start, word->answer, other->answer);
+}
+
 void CheckClue(const GridDraft& grid, const DraftWord& word) {
   const GridPosition square = word.ClueSquare();
   if (word.clue.empty()) Refuse("square {}: the clue of {} is empty", square, word.answer);
-  if (!ClueText::Fits(word.clue, grid.SharesSquare(word))) Refuse("square {}: \"{}\" does not fit", square, word.clue);
+  for (const ClueType::ReadingScreen& screen : ClueType::ReadingScreens)
+    if (const double size = ClueText::ShownSize(word.clue, screen, grid.PlaceOf(word)); size < screen.smallestSize)
+      Refuse("square {}: \"{}\" is read at {} px at {}, not {}", square, word.clue, size, screen.name,
+             screen.smallestSize);
   if (ClueText::Mentions(word.clue, word.answer)) Refuse("square {}: \"{}\" contains its answer", square, word.clue);
 }
 
@@ -55,6 +65,7 @@ void CheckTwoLetterWords(const std::vector<WordRun>& runs) {
 
 void CheckGridRules(const GridDraft& grid) {
   CheckEveryRunIsOneWord(grid);
+  CheckNoStemTwice(grid);
   for (const DraftWord& word : grid.words) CheckArrow(grid, word);
   for (const DraftWord& word : grid.words) CheckClue(grid, word);
   if (const auto square = grid.matrix.FindCutOffLetter()) Refuse("square {}: it is cut off from the rest", *square);

@@ -1,9 +1,15 @@
 #include <cstdlib>
 #include <span>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include "levels/clue_text.h"
 #include "levels/compose/composer.h"
+#include "levels/compose/level_plan.h"
 #include "levels/pack.h"
 #include "levels/source_text.h"
+#include "platform/text/fonts.h"
 
 namespace quillory {
 namespace {
@@ -14,7 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Usage = R"(Usage:
   quillory-levels pack <language folder> <output.json>
-  quillory-levels compose <language folder> [--seed N] [--count N])";
+  quillory-levels compose <language folder> [--seed N] [--count N]
+  quillory-levels measure <language folder>...)";
 
 std::string LanguageCode(const fs::path& folder) { return fs::canonical(folder).filename().string(); }
 
@@ -33,19 +40,48 @@ DesignNotes NotesWithOptions(const fs::path& folder, Arguments options) {
   return notes;
 }
 
+// The answers that the largest grids cannot use, because none of their plain clues is readable in half a square.
+std::vector<std::string> AnswersNeedingShorterClues(const Lexicon& lexicon, QSize largestGrid) {
+  std::vector<std::string> answers;
+  for (const auto& [answer, entry] : lexicon)
+    if (std::ranges::none_of(entry.clues, [&](const LexiconClue& clue) {
+          return !clue.isIndirect && ClueText::Fits(clue.text, true, largestGrid);
+        }))
+      answers.push_back(answer);
+  return answers;
+}
+
 void Compose(const fs::path& folder, Arguments options) {
   const Lexicon lexicon = ParseLexicon(Read(folder / "lexicon.txt"));
   LanguageDraft language = ComposeLanguage(lexicon, NotesWithOptions(folder, options));
   PackLanguage(language, LanguageCode(folder));  // Nothing is overwritten with grids that the build would refuse.
   language.Save(folder);
-  fmt::print("{}\n", DescribeLanguage(language));
+  const LevelPlan last = PlanLevel(language.notes.count - 1);
+  fmt::print("{}\nNo plain clue short enough: {}\n", DescribeLanguage(language),
+             fmt::join(AnswersNeedingShorterClues(lexicon, {last.width, last.height}), ", "));
+}
+
+void Measure(const fs::path& folder) {
+  fmt::print("{}\n{}", LanguageCode(folder), DescribeClueSizes(LanguageDraft::Load(folder)));
+}
+
+void MeasureEach(Arguments folders) {
+  for (const std::string_view folder : folders) At(folder, [&] { Measure(folder); });
+}
+
+// Clues are measured in the type that the game sets them in, which must not be replaced by a look-alike.
+void LoadClueType() {
+  LoadFonts();
+  if (!QFontDatabase::families().contains(ClueType::Family)) Refuse("the font {} is not installed", ClueType::Family);
 }
 
 void Run(Arguments arguments) {
+  LoadClueType();
   if (arguments.size() == 3 && arguments[0] == "pack")
     return At(arguments[1], [&] { Pack(arguments[1], arguments[2]); });
   if (arguments.size() >= 2 && arguments[0] == "compose")
     return At(arguments[1], [&] { Compose(arguments[1], arguments.subspan(2)); });
+  if (arguments.size() >= 2 && arguments[0] == "measure") return MeasureEach(arguments.subspan(1));
   Refuse("{}", Usage);
 }
 
@@ -53,6 +89,9 @@ void Run(Arguments arguments) {
 }  // namespace quillory
 
 int main(int argc, char** argv) {
+  // Text is shaped without a window.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication application(argc, argv);
   try {
     quillory::Run(std::vector<std::string_view>(argv + 1, argv + argc));
     return EXIT_SUCCESS;

@@ -116,4 +116,20 @@ std::string DescribeLanguage(const LanguageDraft& language) {
                      std::set(answers.begin(), answers.end()).size());
 }
 
+std::string DescribeClueSizes(const LanguageDraft& language) {
+  std::string text;
+  for (const ClueType::ReadingScreen& screen : ClueType::ReadingScreens) {
+    std::vector<double> sizes;
+    for (const GridDraft& grid : language.grids)
+      for (const DraftWord& word : grid.words)
+        sizes.push_back(ClueText::ShownSize(word.clue, screen, grid.PlaceOf(word)));
+    if (sizes.empty()) continue;
+    std::ranges::sort(sizes);
+    const auto below = std::ranges::lower_bound(sizes, screen.smallestSize) - sizes.begin();
+    text += fmt::format("{}: smallest {:.1f} px, median {:.1f} px, {:.1f} % below {} px\n", screen.name, sizes.front(),
+                        sizes[sizes.size() / 2], 100.0 * below / std::ssize(sizes), screen.smallestSize);
+  }
+  return text;
+}
+
 }  // namespace quillory

@@ -26,4 +26,8 @@ GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view cod
 // One line of figures for the author.
 std::string DescribeLanguage(const LanguageDraft& language);
 
+// For each window in which clues must be readable, the smallest and the median size of the clues' type, and the share
+// below the least that may be seen there. The grids need not pass their checks.
+std::string DescribeClueSizes(const LanguageDraft& language);
+
 }  // namespace quillory

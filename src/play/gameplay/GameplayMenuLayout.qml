@@ -39,8 +39,9 @@ GameplayMenu {
         GridScrollViewExposer {
             id: gridArea
 
+            // The clue bar keeps its own margin above it, and the largest grids need every row of pixels.
             anchors { top: header.bottom; bottom: controls.top; left: parent.left; right: parent.right }
-            anchors { leftMargin: 3; rightMargin: 3; bottomMargin: Theme.spaceTiny }
+            anchors { leftMargin: 3; rightMargin: 3 }
             gridScrollView: zoomView
             gridExposer: board
 

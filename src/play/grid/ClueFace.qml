@@ -9,12 +9,13 @@ DefinitionExposer {
     property color lineColor: Theme.gridLine
     readonly property bool shared: texts.length > 1
 
-    // Laid out at twice the size and shown at half, so that the type can shrink in steps of half a pixel.
+    // Laid out larger and shown smaller, so that the type can shrink in steps of part of a pixel.
     component Clue: Rectangle {
         id: clue
 
         property alias text: label.text
         property bool selected
+        readonly property size box: ClueType.textBox(width, height)
 
         color: selected ? Theme.clueSelected : Theme.clue
 
@@ -24,15 +25,14 @@ DefinitionExposer {
             objectName: "clueText"
             anchors.centerIn: parent
             anchors.alignWhenCentered: false
-            width: 2 * clue.width - Math.max(4, clue.width / 2 - 16)
-            height: 2 * clue.height
-            scale: 0.5
-            size: TextFit.pixelSize(text, Theme.clueFontFamily, weight, width, height, 8,
-                                    Math.max(1, Math.min(clue.width / 2, 8 + clue.width / 3.6)), lineHeight)
+            width: clue.box.width
+            height: clue.box.height
+            scale: 1 / ClueType.magnification
+            size: ClueType.size(text, clue.width, clue.height)
             color: clue.selected ? Theme.inkOnFill : Theme.ink
-            font.family: Theme.clueFontFamily
+            font.family: ClueType.family
             weight: Font.Normal
-            lineHeight: 0.86
+            lineHeight: ClueType.lineHeight
             wrapMode: Text.WordWrap
         }
     }

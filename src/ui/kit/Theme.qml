@@ -60,7 +60,6 @@ QtObject {
 
     // Type
     readonly property string fontFamily: "Inter"
-    readonly property string clueFontFamily: "Roboto Condensed"
     readonly property int textTiny: 11
     readonly property int textSmall: 13
     readonly property int textBody: 16

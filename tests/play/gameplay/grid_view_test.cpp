@@ -3,6 +3,7 @@
 #include "economy/entitlements/stop_ads_service.h"
 #include "platform/storage/assets.h"
 #include "play/end/end_game_menu.h"
+#include "play/grid/clue_type.h"
 #include "play/grid/grid_screen_shoot.h"
 #include "play/model/grid_provider.h"
 #include "support/levels.h"
@@ -142,13 +143,23 @@ double Contrast(QColor a, QColor b) {
   return (lighter + 0.05) / (darker + 0.05);
 }
 
-// Along the edge from `from` by `along`, how often the line stands out from the pixels on both sides of it.
+// The colour of a square beside an edge: the commonest of the pixels near it, as the strokes of its text and their
+// smoothing vary.
+QColor Surface(const QImage& picture, QPoint edge, QPoint away) {
+  const QPoint along(away.y(), away.x());
+  std::map<QRgb, int> counts;
+  for (int distance = 3; distance <= 7; ++distance)
+    for (int side = -2; side <= 2; ++side) ++counts[picture.pixel(edge + distance * away + side * along)];
+  return QColor(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
+}
+
+// Along the edge from `from` by `along`, how often the line stands out from the squares on both sides of it.
 double ShareStandingOut(const QImage& picture, QPointF from, QPointF along, QPoint across) {
   int standing = 0;
   for (int step = 1; step < 10; ++step) {
     const QPoint edge = (from + along * step / 10).toPoint();
-    const QColor before = picture.pixelColor(edge - 4 * across);
-    const QColor after = picture.pixelColor(edge + 4 * across);
+    const QColor before = Surface(picture, edge, -across);
+    const QColor after = Surface(picture, edge, across);
     double line = 0;
     for (const QPoint at : {edge - across, edge})
       line =
@@ -308,27 +319,40 @@ double ShownPixelSize(QQuickItem& text) {
 
 struct ShippedClues : testing::TestWithParam<const char*> {};
 
-TEST_P(ShippedClues, FitTheirSquaresAtSevenPixelsOrMore) {
-  Driver game;
-  LocalisationPrefService::SetPrefToLanguage(GetParam());
-  Player::LaunchAtLevel(game, LargeLevel);
-  game.Advance(3s);
-  for (int word = 0; word < 4; ++word) Player::SolveSelectedWord(game);
-  DarkModeManager::Instance().ToggleDarkMode(GetParam() == std::string("de"));
-  game.Advance(1s);
-  game.Screenshot(fmt::format("gameplay-largest-{}", GetParam()));
+// The level tools refuse a clue below these sizes; here the scene itself shows every clue, in the room and at the zoom
+// that the gameplay screen really gives the grid.
+TEST_P(ShippedClues, AreReadWithoutZoomAtTheReferenceSizeAndZoomedInTheSmallestWindow) {
+  for (const auto& [name, room, zoomed, smallest] : ClueType::ReadingScreens) {
+    Driver game;
+    LocalisationPrefService::SetPrefToLanguage(GetParam());
+    GameplayMenu& screen = Player::LaunchAtLevel(game, LargeLevel);
+    game.Resize(zoomed ? Stage::MinimumSize : Stage::ReferenceSize);
+    game.Advance(3s);
+    if (zoomed) game.Tap("zoomButton");
+    game.Advance(1s);
+    DarkModeManager::Instance().ToggleDarkMode(GetParam() == std::string("de"));
+    game.Screenshot(fmt::format("gameplay-largest-{}-{}", GetParam(), zoomed ? "zoomed" : "whole"));
 
-  auto& board = game.Create<GridExposer>("GridBoard {}");
-  board.SetMaxContainerSize(game.Find<GridScrollViewExposer>()->size());
-  const auto design =
-      GameConfigAsset::FromJson(Assets::Instance().LoadConfig(fmt::format("GridConfig_{}", GetParam())));
-  for (int level = 0; level < design.GridCount(); ++level) {
-    const GridData grid(design.GetConfig(level));
-    board.InitGrid(grid, {});
-    for (const GridWordDefinition& word : grid.Words()) {
-      const QQuickItem* clue =
-          board.GetSquareExposer(word.definitionSquarePosition).GetDefinitionRectTransform(word.isFirstDefinition);
-      EXPECT_GE(ShownPixelSize(*clue->findChild<QQuickItem*>("clueText")), 7) << level << ": " << word.Definition;
+    const QSizeF view = game.Find<GridScrollViewExposer>()->size();
+    ASSERT_EQ(view.toSize() - QSize(GridExposer::Border, GridExposer::Border), room.toSize()) << name;
+    const QSize size(Player::Grid().GridWidth(), Player::Grid().GridHeight());
+    const double zoom = screen.GridView().scale();
+    ASSERT_NEAR(zoom, zoomed ? ClueType::ZoomButtonScale(size) : 1, 0.01) << name;
+
+    auto& board = game.Create<GridExposer>("GridBoard {}");
+    board.SetMaxContainerSize(view);
+    const auto design =
+        GameConfigAsset::FromJson(Assets::Instance().LoadConfig(fmt::format("GridConfig_{}", GetParam())));
+    for (int level = 0; level < design.GridCount(); ++level) {
+      const GridData grid(design.GetConfig(level));
+      board.InitGrid(grid, {});
+      const double gridZoom = zoomed ? ClueType::ZoomButtonScale({grid.GridWidth(), grid.GridHeight()}) : 1;
+      for (const GridWordDefinition& word : grid.Words()) {
+        const QQuickItem* clue =
+            board.GetSquareExposer(word.definitionSquarePosition).GetDefinitionRectTransform(word.isFirstDefinition);
+        EXPECT_GE(gridZoom * ShownPixelSize(*clue->findChild<QQuickItem*>("clueText")), smallest)
+            << name << ", " << level << ": " << word.Definition;
+      }
     }
   }
 }

@@ -11,7 +11,11 @@ namespace {
 
 // By difficulty: what each step away from the plainest clue costs, and what an indirect clue does.
 constexpr int RankCosts[] = {20, 8, 2, 0, -2};
-constexpr int IndirectCosts[] = {0, 0, 25, -4, -30};
+constexpr int IndirectCosts[] = {0, 0, 25, -12, -30};
+// By difficulty: the share of a grid's clues that take a moment's thought, beyond which another one costs more.
+constexpr double IndirectShares[] = {0, 0, 1, 0.22, 0.36};
+constexpr double PaceAhead = 1.6;
+constexpr int OverShareCost = 60;
 constexpr int BlankCost = 6;  // For each one already in the grid.
 constexpr int LateBlankCost = 20;
 constexpr int SeenClueCost = 20;
@@ -25,6 +29,11 @@ int GiveawayCostOf(std::string_view clue, const GridDraft& grid) {
     return word.run.length > 2 && ClueText::HintsAt(clue, word.answer);
   };
   return GiveawayCost * static_cast<int>(std::ranges::count_if(grid.words, isGivenAway));
+}
+
+bool IsIndirect(const Lexicon& lexicon, const DraftWord& word) {
+  const auto& clues = lexicon.at(word.answer).clues;
+  return std::ranges::any_of(clues, [&](const LexiconClue& clue) { return clue.isIndirect && clue.text == word.clue; });
 }
 
 }  // namespace
@@ -66,15 +75,28 @@ bool CluePicker::IsUsable(const LexiconClue& clue, const GridDraft& grid, const 
                           bool needsBlank) const {
   if (clue.isIndirect && plan.difficulty <= GridDifficultyType::Easy) return false;
   if (plan.blankClues != BlankClues::Allowed && ClueText::HasBlank(clue.text) != needsBlank) return false;
-  return ClueText::Fits(clue.text, grid.SharesSquare(word)) && !ClueText::Mentions(clue.text, word.answer) &&
+  return ClueText::IsReadable(clue.text, grid.PlaceOf(word)) && !ClueText::Mentions(clue.text, word.answer) &&
          std::ranges::count(grid.words, clue.text, &DraftWord::clue) == 0;
 }
 
 int CluePicker::StyleCost(const LexiconClue& clue, int rank, const GridDraft& grid) const {
   const int difficulty = std::to_underlying(plan.difficulty);
   const auto blanks = static_cast<int>(std::ranges::count_if(grid.words, ClueText::HasBlank, &DraftWord::clue));
-  return rank * RankCosts[difficulty] + (clue.isIndirect ? IndirectCosts[difficulty] : 0) +
+  return rank * RankCosts[difficulty] + (clue.isIndirect ? IndirectCost(grid) : 0) +
          (ClueText::HasBlank(clue.text) ? blanks * BlankCost : 0);
+}
+
+// Harder grids want some clues that take a moment's thought, but a grid of nothing else is a chore. They are spread
+// over the grid, and run ahead of their share only where later words may have none.
+int CluePicker::IndirectCost(const GridDraft& grid) const {
+  const int difficulty = std::to_underlying(plan.difficulty);
+  const double share = IndirectShares[difficulty];
+  const auto clued = std::ranges::count_if(grid.words, [](const DraftWord& word) { return !word.clue.empty(); });
+  const auto indirect = std::ranges::count_if(
+      grid.words, [&](const DraftWord& word) { return !word.clue.empty() && IsIndirect(lexicon, word); });
+  const bool isOverShare = static_cast<double>(indirect) >= share * static_cast<double>(std::ssize(grid.words)) ||
+                           static_cast<double>(indirect) >= PaceAhead * share * static_cast<double>(clued + 1);
+  return IndirectCosts[difficulty] + (isOverShare ? OverShareCost : 0);
 }
 
 int CluePicker::RepetitionCost(const LexiconClue& clue, const DraftWord& word) const {

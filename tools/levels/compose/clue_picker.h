@@ -22,6 +22,7 @@ class CluePicker {
   bool WriteBestClue(GridDraft& grid, DraftWord& word, bool needsBlank);
   bool IsUsable(const LexiconClue& clue, const GridDraft& grid, const DraftWord& word, bool needsBlank) const;
   int StyleCost(const LexiconClue& clue, int rank, const GridDraft& grid) const;
+  int IndirectCost(const GridDraft& grid) const;
   int RepetitionCost(const LexiconClue& clue, const DraftWord& word) const;
 
   const Lexicon& lexicon;

@@ -1,6 +1,7 @@
 #include "levels/compose/composer.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "levels/clue_text.h"
 #include "levels/compose/clue_picker.h"
@@ -12,6 +13,10 @@ namespace quillory {
 namespace {
 
 constexpr int MaxAttempts = 3000;
+// Attempts run side by side, each with dice of its own, and are taken in their order: the grids do not depend on how
+// many cores the machine has.
+constexpr int AttemptsAtOnce = 12;
+constexpr int Lots = 1 << 30;
 
 struct Candidate {
   GridDraft grid;
@@ -60,19 +65,31 @@ class SeriesComposer {
  private:
   std::vector<Candidate> GatherCandidates(const LevelPlan& plan) {
     std::vector<Candidate> candidates;
-    for (int attempt = 0; attempt < MaxAttempts && std::ssize(candidates) < CandidatesWanted(plan); ++attempt)
-      if (auto layout = AnnealLayout(plan, dice))
-        if (auto candidate = Complete(std::move(*layout), plan)) candidates.push_back(std::move(*candidate));
+    for (int attempt = 0; attempt < MaxAttempts && std::ssize(candidates) < CandidatesWanted(plan);
+         attempt += AttemptsAtOnce)
+      for (auto& candidate : AttemptSideBySide(plan))
+        if (candidate && std::ssize(candidates) < CandidatesWanted(plan)) candidates.push_back(std::move(*candidate));
     return candidates;
   }
 
-  std::optional<Candidate> Complete(GridDraft grid, const LevelPlan& plan) {
-    const WordBank bank = StockWordBank(lexicon, history, plan, dice);
+  std::vector<std::optional<Candidate>> AttemptSideBySide(const LevelPlan& plan) {
+    std::vector<std::optional<Candidate>> candidates(AttemptsAtOnce);
+    std::vector<std::jthread> attempts;
+    for (auto& candidate : candidates)
+      attempts.emplace_back([this, &plan, &candidate, seed = static_cast<unsigned>(dice.Below(Lots))] {
+        SeededDice attemptDice(seed);
+        if (auto layout = AnnealLayout(plan, attemptDice)) candidate = Complete(std::move(*layout), plan, attemptDice);
+      });
+    return candidates;
+  }
+
+  std::optional<Candidate> Complete(GridDraft grid, const LevelPlan& plan, SeededDice& attemptDice) const {
+    const WordBank bank = StockWordBank(lexicon, history, plan, attemptDice);
     GridFiller filler(grid, bank);
     if (!filler.Fill()) return std::nullopt;
     filler.Polish();
     filler.WriteInto(grid);
-    const auto clueCost = CluePicker(lexicon, history, plan, dice).WriteClues(grid);
+    const auto clueCost = CluePicker(lexicon, history, plan, attemptDice).WriteClues(grid);
     if (!clueCost) return std::nullopt;
     return Candidate{std::move(grid), filler.Cost() + *clueCost};
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "levels/clue_text.h"
 #include "levels/source_text.h"
 
 namespace quillory {
@@ -21,8 +20,6 @@ LexiconClue ParseClue(std::string_view text) {
   return {std::string(text.substr(isIndirect ? 2 : 0)), isIndirect};
 }
 
-bool SuitsAnySquare(const LexiconClue& clue) { return !clue.isIndirect && ClueText::Fits(clue.text, true); }
-
 void ParseLine(std::string_view line, Lexicon& lexicon) {
   const std::string_view answer = TakeWord(line);
   if (!IsAnswer(answer)) Refuse("an answer is 2 to {} letters from A to Z", LongestAnswer);
@@ -30,7 +27,6 @@ void ParseLine(std::string_view line, Lexicon& lexicon) {
   LexiconEntry entry{ParseNumber(TakeWord(line)), {}};
   if (entry.tier < 1 || entry.tier > 3) Refuse("the tier is 1, 2 or 3");
   for (const std::string_view clue : Split(line, '|')) entry.clues.push_back(ParseClue(clue));
-  if (std::ranges::none_of(entry.clues, SuitsAnySquare)) Refuse("no plain clue fits a shared square");
   if (!lexicon.emplace(answer, std::move(entry)).second) Refuse("the answer is listed twice");
 }
 

@@ -20,11 +20,13 @@ constexpr int JustSeenCost = 90;
 constexpr int Jitter = 6;
 constexpr int Lots = 1 << 20;
 
-// A word whose only short clue has a blank cannot be used before blanks have been explained.
+// A word may share its clue square, so one of its plain clues must be readable in half of one; and one with a blank
+// will not do before blanks have been explained.
 bool CanBeClued(const LexiconEntry& entry, const LevelPlan& plan) {
-  return plan.blankClues == BlankClues::Allowed || std::ranges::any_of(entry.clues, [](const LexiconClue& clue) {
-           return !clue.isIndirect && !ClueText::HasBlank(clue.text) && ClueText::Fits(clue.text, true);
-         });
+  return std::ranges::any_of(entry.clues, [&](const LexiconClue& clue) {
+    return !clue.isIndirect && (plan.blankClues == BlankClues::Allowed || !ClueText::HasBlank(clue.text)) &&
+           ClueText::Fits(clue.text, true, {plan.width, plan.height});
+  });
 }
 
 std::optional<int> CostOf(const std::string& answer, const LexiconEntry& entry, const SeriesHistory& history,
