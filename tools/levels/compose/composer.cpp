@@ -75,11 +75,13 @@ class SeriesComposer {
   std::vector<std::optional<Candidate>> AttemptSideBySide(const LevelPlan& plan) {
     std::vector<std::optional<Candidate>> candidates(AttemptsAtOnce);
     std::vector<std::jthread> attempts;
+    attempts.reserve(candidates.size());
     for (auto& candidate : candidates)
       attempts.emplace_back([this, &plan, &candidate, seed = static_cast<unsigned>(dice.Below(Lots))] {
         SeededDice attemptDice(seed);
         if (auto layout = AnnealLayout(plan, attemptDice)) candidate = Complete(std::move(*layout), plan, attemptDice);
       });
+    attempts.clear();  // Each has written its candidate once this returns.
     return candidates;
   }
 
