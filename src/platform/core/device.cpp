@@ -35,9 +35,12 @@ Device::Device()
       memoryMegabytes(static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)) {}
 
 std::string Device::UniqueIdentifier() const {
-  const QByteArray secret = QByteArray::fromStdString(InstallationKey("device", SecretSize));
-  const QByteArray application = QByteArray::fromStdString(applicationIdentifier);
-  return QMessageAuthenticationCode::hash(application, secret, QCryptographicHash::Sha256)
+  return IdentifierFrom(applicationIdentifier, InstallationKey("device", SecretSize));
+}
+
+std::string Device::IdentifierFrom(const std::string& application, const std::string& key) {
+  return QMessageAuthenticationCode::hash(QByteArray::fromStdString(application), QByteArray::fromStdString(key),
+                                          QCryptographicHash::Sha256)
       .toHex()
       .left(32)
       .toStdString();

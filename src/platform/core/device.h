@@ -13,6 +13,8 @@ struct Device {
   // Stable for this installation and derived from a secret of its own, so that nobody else on the machine can compute
   // it: anyone can read the machine's own id. Main thread only.
   std::string UniqueIdentifier() const;
+  // The id that `key` gives `application`, in the form that every version has given it. Any thread.
+  static std::string IdentifierFrom(const std::string& application, const std::string& key);
   // False only when the system knows that it has no network.
   bool IsInternetReachable() const;
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QMessageAuthenticationCode>
 #include <QSysInfo>
 #include <QUrlQuery>
 
@@ -34,10 +33,7 @@ HttpResponse Envelope(EnvelopeStatus status, const local::Json& record) {
 std::string MachineDerivedDeviceId(const std::string& gameId) {
   QByteArray machine = QSysInfo::machineUniqueId();
   if (machine.isEmpty()) machine = QSysInfo::machineHostName().toUtf8();
-  return QMessageAuthenticationCode::hash(QByteArray::fromStdString(gameId), machine, QCryptographicHash::Sha256)
-      .toHex()
-      .left(32)
-      .toStdString();
+  return Device::IdentifierFrom(gameId, machine.toStdString());
 }
 
 std::string QueryValue(const ServedRequest& request, const char* name) {
