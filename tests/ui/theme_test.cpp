@@ -1,21 +1,11 @@
 #include <algorithm>
-#include <cmath>
 
+#include "support/contrast.h"
 #include "support/driver.h"
 #include "ui/dark_mode_manager.h"
 
 namespace quillory {
 namespace {
-
-double Luminance(const QColor& color) {
-  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
-  return (lighter + 0.05) / (darker + 0.05);
-}
 
 // The theme's colours by name, in the light theme and then the dark one.
 struct Themes : testing::Test {

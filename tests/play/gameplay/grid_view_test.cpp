@@ -6,6 +6,7 @@
 #include "play/grid/clue_type.h"
 #include "play/grid/grid_screen_shoot.h"
 #include "play/model/grid_provider.h"
+#include "support/contrast.h"
 #include "support/levels.h"
 #include "support/player.h"
 #include "ui/dark_mode_manager.h"
@@ -131,16 +132,6 @@ TEST(GridView, ThePictureForSharingIgnoresProgressAndLeavesNothingBehind) {
   EXPECT_EQ(game.Await(GridScreenShoot::TakeScreenshot({})), blank);
   game.Step();
   EXPECT_FALSE(game.Find<GridScreenShoot>());
-}
-
-double Luminance(QColor color) {
-  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-double Contrast(QColor a, QColor b) {
-  const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
-  return (lighter + 0.05) / (darker + 0.05);
 }
 
 // The colour of a square beside an edge: the commonest of the pixels near it, as the strokes of its text and their
