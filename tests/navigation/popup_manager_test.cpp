@@ -31,6 +31,7 @@ class FakePopup : public IPopupEntity {
   void Resume(PopupToken token, int depth) override { depths.at(token) = depth; }
   bool IsAlive(PopupToken token) const override { return depths.contains(token); }
   bool CanOpen(PopupToken) const override { return !refusing; }
+  bool LeavesInputOpen(PopupToken) const override { return false; }
 
   int Depth() const { return depths.empty() ? 0 : depths.begin()->second; }
 

@@ -72,6 +72,11 @@ void PopupDefinition::ReleaseInstance(QQuickItem& instance) {
   Destroy(&instance);
 }
 
+bool PopupDefinition::LeavesInputOpen(PopupToken token) const {
+  const auto entry = activeTokens.find(token);
+  return entry != activeTokens.end() && entry->second.exposer && entry->second.exposer->LeavesInputOpen(token);
+}
+
 PopupExposer& PopupDefinition::Exposer(PopupToken token) const {
   PopupExposer* exposer = activeTokens.at(token).exposer;
   if (!exposer) throw std::logic_error(fmt::format("The popup {} has no view", EnumName(Id())));

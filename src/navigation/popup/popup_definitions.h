@@ -35,6 +35,7 @@ class PopupDefinition : public IPopupEntity {
   void Resume(PopupToken token, int frontDepth) override;
   bool IsAlive(PopupToken token) const override { return activeTokens.contains(token); }
   bool CanOpen(PopupToken) const override { return true; }
+  bool LeavesInputOpen(PopupToken token) const override;
 
   // Whether the popup is open and in front.
   bool IsActive(PopupToken token) const { return activeTokens.at(token).active; }

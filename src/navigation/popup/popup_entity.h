@@ -26,6 +26,8 @@ class IPopupEntity {
   virtual void Resume(PopupToken token, int frontDepth) = 0;
   virtual bool IsAlive(PopupToken token) const = 0;
   virtual bool CanOpen(PopupToken token) const = 0;
+  // A popup that the player types through, such as a message without a grey zone, leaves presses alone.
+  virtual bool LeavesInputOpen(PopupToken token) const = 0;
 };
 
 // What a popup needs of its manager.

@@ -19,6 +19,8 @@ class PopupExposer : public quillory::Component {
   Task<> LivingLoop(PopupToken token, CancellationToken cancellationToken);
 
   void SetDepth(int depth) { setZ(depth); }
+  // Whether the screen beneath keeps taking taps while this opening is in front.
+  virtual bool LeavesInputOpen(PopupToken /*token*/) const { return false; }
   // Cancelled when the popup's object is destroyed.
   CancellationToken LifeTimeToken() const { return tasks.Token(); }
 

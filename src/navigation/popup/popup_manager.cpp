@@ -87,7 +87,9 @@ Task<> PopupManager::Show(PopupState state, CancellationToken cancellationToken)
   if (!state.entity->CanOpen(state.token)) co_return Remove(state.token);
   co_await state.entity->Load(state.token, cancellationToken);
   cancellationToken.ThrowIfCancellationRequested();
-  Button::EndPressesUnderWay();
+  state.leavesInputOpen = state.entity->LeavesInputOpen(state.token);
+  if (IsInFront(state.token)) activePopup->leavesInputOpen = state.leavesInputOpen;
+  if (!state.leavesInputOpen) Button::EndPressesUnderWay();
   co_await state.entity->Open(state.token, depths.standardDepth + depths.depthStep, cancellationToken);
 }
 
@@ -106,7 +108,7 @@ void PopupManager::Resume(const PopupState& state) {
 void PopupManager::Remove(PopupToken token) {
   if (IsInFront(token)) {
     // What lay beneath takes no press that began on the popup.
-    Button::EndPressesUnderWay();
+    if (!activePopup->leavesInputOpen) Button::EndPressesUnderWay();
     Announce(std::exchange(activePopup, std::nullopt).value());
     return HandOver();
   }

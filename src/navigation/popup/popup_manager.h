@@ -12,6 +12,8 @@ namespace quillory {
 struct PopupState {
   PopupToken token;
   IPopupEntity* entity = nullptr;
+  // Known once the popup has loaded.
+  bool leavesInputOpen = false;
 };
 
 using PopupClosedData = PopupState;

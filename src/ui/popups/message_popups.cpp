@@ -25,6 +25,12 @@ Task<> Click(Button* button, CancellationToken token) {
 
 }  // namespace
 
+// Without a grey zone, the player goes on typing beneath the message.
+bool MessagePopup::LeavesInputOpen(PopupToken token) const {
+  const auto& openings = PopupDataManager<PopupConfig>::Instance();
+  return openings.HasData(token) && !openings.GetData(token).withBackground;
+}
+
 MessagePopup::PopupConfig MessagePopup::Present(PopupToken token) {
   PopupConfig config = PopupDataManager<PopupConfig>::Instance().GetData(token);
   description->SetText(config.text);

@@ -34,6 +34,9 @@ class MessagePopup : public quillory::PopupExposer {
     QPointer<QQuickItem> objectToHighlight;
   };
 
+ public:
+  bool LeavesInputOpen(PopupToken token) const override;
+
  protected:
   // Shows the input of this opening and gives it.
   PopupConfig Present(PopupToken token);

@@ -89,5 +89,29 @@ TEST_F(StrayPresses, APressThatBeganOnAClosingPopupLeavesTheGridAlone) {
   EXPECT_EQ(game.Find<GameplayMenu>()->CurrentLetterPosition(), selected);
 }
 
+// The first grid's messages leave the keys open, so their coming and going ends no press. Each key is held for a
+// third of the beat, as a typist's finger is, and the next word's first letter follows the last of the first at once.
+TEST(TypistsPace, TheFirstWordTypedThroughBothMessagesIsSolved) {
+  for (const double beat : {0.1, 0.18, 0.25}) {
+    Driver game;
+    game.Launch();
+    game.WaitFor<PopupWithOneButton>();
+    const GameplayMenu& screen = *game.Find<GameplayMenu>();
+    const GridWordDefinition word = screen.CurrentWordDefinition();
+    const auto tap = [&](char letter, Seconds gap) {
+      game.Press(game.Find(QString("key") + letter));
+      game.Advance(Seconds(beat / 3));
+      game.Release(game.Find(QString("key") + letter));
+      game.Advance(gap);
+    };
+    for (const char letter : word.word) tap(letter, Seconds(beat * 2 / 3));
+    EXPECT_TRUE(Player::Grid().GetDefinition(word.wordIndex).isValidated) << word.word << " at " << beat << " s a key";
+
+    const GridPosition next = screen.CurrentLetterPosition();
+    tap('E', 1s);
+    EXPECT_TRUE(Player::Grid().IsFiledLetter(next)) << "the letter after " << word.word << " at " << beat << " s a key";
+  }
+}
+
 }  // namespace
 }  // namespace quillory
