@@ -94,7 +94,10 @@ class Driver {
   void Release(const QQuickItem* item) { ReleaseAt(CentreOf(item)); }
   void ReleaseAt(QPoint position);
   void Wheel(const QQuickItem* item, int notches);
-  void PressKey(Qt::Key key);
+  void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+  // A key held down, which the desktop repeats `repeats` times, and its release.
+  void HoldKey(Qt::Key key, int repeats = 0);
+  void LiftKey(Qt::Key key);
   void PressBack() { PressKey(Qt::Key_Escape); }
   void TypeText(const QString& text);
   // These two take a few frames. Distances are in window pixels.

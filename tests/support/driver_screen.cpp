@@ -73,7 +73,18 @@ void Driver::Wheel(const QQuickItem* item, int notches) {
   QCoreApplication::sendEvent(&stage->Window(), &event);
 }
 
-void Driver::PressKey(Qt::Key key) { QTest::keyClick(&stage->Window(), key); }
+void Driver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&stage->Window(), key, modifiers);
+}
+
+void Driver::HoldKey(Qt::Key key, int repeats) {
+  for (int press = 0; press <= repeats; ++press) {
+    QKeyEvent event(QEvent::KeyPress, key, {}, {}, press > 0);
+    QCoreApplication::sendEvent(&stage->Window(), &event);
+  }
+}
+
+void Driver::LiftKey(Qt::Key key) { QTest::keyRelease(&stage->Window(), key); }
 
 void Driver::TypeText(const QString& text) {
   for (const QChar character : text)

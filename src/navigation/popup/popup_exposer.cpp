@@ -1,5 +1,8 @@
 #include "navigation/popup/popup_exposer.h"
 
+#include "platform/scene/stage.h"
+#include "platform/widgets/button.h"
+
 namespace quillory {
 
 Task<> PopupExposer::Open(int depth, CancellationToken) {
@@ -9,11 +12,20 @@ Task<> PopupExposer::Open(int depth, CancellationToken) {
 
 Task<> PopupExposer::LivingLoop(PopupToken token, CancellationToken cancellationToken) {
   const CancellationSource life(cancellationToken, LifeTimeToken());
+  const Subscription enter = Stage::Instance().onKeyDown.Subscribe([this](int key) { PressItsOnlyButton(key); });
   co_await Lifetime(token, life.Token());
   co_await Close(token, life.Token());
 }
 
 Task<> PopupExposer::Close(PopupToken, CancellationToken) { co_return; }
+
+// A popup pushed behind another keeps its button out of a tap's reach, and so of the key's.
+void PopupExposer::PressItsOnlyButton(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+  QList<Button*> shown = findChildren<Button*>();
+  shown.removeIf([](const Button* button) { return !button->isVisible(); });
+  if (shown.size() == 1) shown.front()->PressWithKey(key);
+}
 
 void PopupWithAnimationExposer::Loaded(PopupEntityId, PopupToken) {
   if (openAnimation) openAnimation->EvaluateFirstFrame();

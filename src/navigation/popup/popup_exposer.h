@@ -26,6 +26,8 @@ class PopupExposer : public quillory::Component {
 
  protected:
   virtual Task<> Lifetime(PopupToken token, CancellationToken cancellationToken) = 0;
+  // Enter presses the button of a popup that has only one.
+  void PressItsOnlyButton(int key);
   // The exit; it runs only after a `Lifetime` that ended normally.
   virtual Task<> Close(PopupToken token, CancellationToken cancellationToken);
 };

@@ -128,9 +128,14 @@ void Stage::SetBottomInset(qreal inset) {
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Resize) FitToWindow();
+  constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   if (event->type() == QEvent::KeyPress)
-    if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
+    if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat() && !(key->modifiers() & Chords))
       Log::Guard([&] { onKeyDown.Invoke(key->key()); });
+  if (event->type() == QEvent::KeyRelease)
+    if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
+      Log::Guard([&] { onKeyUp.Invoke(key->key()); });
+  if (event->type() == QEvent::FocusOut) Log::Guard([&] { onKeysLost.Invoke(); });
   return false;
 }
 

@@ -61,8 +61,12 @@ class Stage : public QObject {
   qreal PixelRatio() const { return surface->scale(); }
   bool IsCompact() const { return surface->height() < ReferenceSize.height() * 0.9; }
 
-  // Raised with the `Qt::Key` of every key that goes down; Escape is the back key.
+  // Raised with the `Qt::Key` of every key that goes down, once however long it is held and not with Control, Alt or
+  // Meta, and of every key that comes up; Escape is the back key.
   Event<int> onKeyDown;
+  Event<int> onKeyUp;
+  // The window lost the keyboard, so the keys that are down will come up elsewhere.
+  Event<> onKeysLost;
 
  signals:
   void resized();

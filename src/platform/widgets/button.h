@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "platform/core/clock.h"
+#include "platform/tasks/event.h"
 #include "platform/tasks/task.h"
 
 namespace quillory {
@@ -16,6 +18,8 @@ class Button : public QQuickItem {
   Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
   // A button that is not interactable still keeps taps from what lies beneath it.
   Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
+  // The keys of the desktop's keyboard that stand for a finger on it.
+  Q_PROPERTY(QList<int> keys MEMBER keys)
 
  public:
   explicit Button(QQuickItem* parent = nullptr);
@@ -25,6 +29,12 @@ class Button : public QQuickItem {
 
   // Ends the presses under way, so that none acts on what a screen or popup that comes or goes leaves on top.
   static void EndPressesUnderWay();
+  // A screen that arrives by itself takes no press that begins in its first moments: it was meant for the one before.
+  static void TakeNoPressesFor(Seconds span);
+
+  // The key goes down as a finger would on the button's centre, and only where a tap there would reach the button.
+  // The button is tapped when the key comes up.
+  void PressWithKey(int key);
 
   bool IsPressed() const { return pressed; }
   bool IsInteractable() const { return interactable; }
@@ -40,6 +50,7 @@ class Button : public QQuickItem {
  protected:
   // A key that is still coming in, for one, takes no press.
   virtual bool TakesPresses() const { return interactable; }
+  virtual bool AnswersKey(int key) const { return keys.contains(key); }
 
   void mousePressEvent(QMouseEvent*) override { Press(); }
   void mouseDoubleClickEvent(QMouseEvent*) override {}
@@ -53,10 +64,15 @@ class Button : public QQuickItem {
   void SetPressed(bool value);
   void Press();
   void Release(QPointF position);
+  bool IsWhereATapLands() const;
+  void ReleaseKey(int key);
 
   bool pressed = false;
   std::uint64_t pressedUnder = 0;
   bool interactable = true;
+  QList<int> keys;
+  int heldKey = 0;
+  std::vector<Subscription> keyboard;
 };
 
 }  // namespace quillory

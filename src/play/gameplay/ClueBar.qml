@@ -51,6 +51,7 @@ Item {
 
             objectName: "previousWordButton"
             icon: "caret-left-fill"
+            keys: [Qt.Key_Left]
         }
 
         Arrow {
@@ -59,6 +60,7 @@ Item {
             objectName: "nextWordButton"
             anchors.right: parent.right
             icon: "caret-right-fill"
+            keys: [Qt.Key_Right]
         }
     }
 }

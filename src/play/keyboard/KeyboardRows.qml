@@ -67,6 +67,7 @@ Keyboard {
         id: erase
 
         objectName: "deleteButton"
+        keys: [Qt.Key_Backspace]
         x: root.rowLeft(2) + (26 - root.rowStarts[2]) * root.keyWidth
         y: hint.y
         width: root.rowLeft(0) + 10 * root.keyWidth - x

@@ -37,6 +37,12 @@ class KeyboardLetter : public quillory::KeyboardKey {
  signals:
   void letterChanged();
 
+ protected:
+  // Its letter's key, whatever layout the desktop's keyboard has and whether or not Shift is held.
+  bool AnswersKey(int key) const override {
+    return letter >= u'A' && letter <= u'Z' && key == Qt::Key_A + letter - u'A';
+  }
+
  private:
   char16_t letter = 0;
 };

@@ -4,6 +4,7 @@
 #include "support/levels.h"
 #include "support/player.h"
 #include "support/sound_recorder.h"
+#include "ui/popups/message_popups.h"
 
 namespace quillory {
 namespace {
@@ -124,6 +125,55 @@ TEST_F(Typing, LettersHintsAndTheWalletComeBackAfterARestart) {
   EXPECT_EQ(Row(1) + Row(2) + Row(3), ".X...#CAT#.E...");
   EXPECT_FALSE(Player::Grid().IsModifiable({1, 3}));
   EXPECT_EQ(game.Find<HintButton>()->TokenAmount(), 5);
+}
+
+// The desktop's keys are the on-screen keys: letters in either case, Backspace, and the clue bar's arrows.
+TEST_F(Typing, TheDesktopsKeysTypeDeleteAndMoveBetweenWords) {
+  SoundRecorder sounds;
+  game.PressKey(Qt::Key_C);
+  game.PressKey(Qt::Key_A, Qt::ShiftModifier);
+  for (const Qt::Key key : {Qt::Key_T, Qt::Key_O, Qt::Key_E, Qt::Key_A, Qt::Key_N}) game.PressKey(key);
+  EXPECT_EQ(Row(1) + Row(2) + Row(3), ".O...#CAT#.E...");
+  EXPECT_THAT(sounds.Take(), Contains("keyboard_letter_click"));
+  EXPECT_EQ(Selection(), "LOOSE (0, 1)");
+  game.PressKey(Qt::Key_Left);
+  EXPECT_EQ(Selection(), "NO (3, 4)");
+  game.PressKey(Qt::Key_Right);
+  EXPECT_EQ(Selection(), "LOOSE (0, 1)");
+
+  game.PressKey(Qt::Key_X);
+  EXPECT_EQ(Row(1), "XO...");
+  game.PressKey(Qt::Key_Backspace);
+  game.PressKey(Qt::Key_Backspace);
+  EXPECT_EQ(Row(1), ".O...");
+  // Chords are the desktop's own.
+  game.PressKey(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(Row(1), ".O...");
+}
+
+TEST_F(Typing, AKeyOfTheDesktopTypesOnceHoweverLongItIsHeld) {
+  game.HoldKey(Qt::Key_C, 5);
+  game.Advance(1s);
+  EXPECT_TRUE(game.Find("keyC")->property("pressed").toBool());
+  game.LiftKey(Qt::Key_C);
+  EXPECT_EQ(Row(2), "#C..#");
+  EXPECT_FALSE(game.Find("keyC")->property("pressed").toBool());
+}
+
+// Behind a message with a grey zone the keys are out of reach; Enter presses its one button.
+TEST_F(Typing, AKeyTypesNothingBehindAPopupThatHoldsTheInput) {
+  const Task<> message = PopupWithOneButton::ShowPopupFromText("One moment", true, nullptr, {});
+  game.Advance(1s);
+  game.PressKey(Qt::Key_C);
+  game.PressKey(Qt::Key_Right);
+  EXPECT_EQ(Row(2), "#...#");
+  EXPECT_EQ(Selection(), "CAT (1, 2)");
+
+  game.PressKey(Qt::Key_Return);
+  game.Advance(1s);
+  EXPECT_TRUE(message.IsCompleted());
+  game.PressKey(Qt::Key_C);
+  EXPECT_EQ(Row(2), "#C..#");
 }
 
 TEST(KeyboardLayout, IsChosenOnceFromTheCultureAndTheLanguage) {
