@@ -14,13 +14,14 @@ namespace {
 // A press belongs to the count at which it began.
 struct Coverings {
   std::uint64_t count = 0;
+  int arrivals = 0;
   Seconds closedUntil{};
 };
 
 Coverings& PressRules() { return Process::Current().Get<Coverings>(); }
 std::uint64_t& CoveringCount() { return PressRules().count; }
 
-bool AreClosed() { return FrameLoop::Instance().RealTime() < PressRules().closedUntil; }
+bool AreClosed() { return PressRules().arrivals > 0 || FrameLoop::Instance().RealTime() < PressRules().closedUntil; }
 
 bool TakesPointer(const QQuickItem& item) {
   return (item.acceptedMouseButtons() & Qt::LeftButton) || item.acceptTouchEvents();
@@ -66,7 +67,17 @@ Button::Button(QQuickItem* parent) : QQuickItem(parent) {
 
 void Button::EndPressesUnderWay() { ++CoveringCount(); }
 
-void Button::TakeNoPressesFor(Seconds span) { PressRules().closedUntil = FrameLoop::Instance().RealTime() + span; }
+ArrivalWithoutPresses::ArrivalWithoutPresses() { ++PressRules().arrivals; }
+
+void ArrivalWithoutPresses::SettleFromNow() {
+  Coverings& rules = PressRules();
+  rules.closedUntil = std::max(rules.closedUntil, FrameLoop::Instance().RealTime() + Settling);
+}
+
+ArrivalWithoutPresses::~ArrivalWithoutPresses() {
+  --PressRules().arrivals;
+  SettleFromNow();
+}
 
 void Button::PressWithKey(int key) {
   if (heldKey || !IsWhereATapLands()) return;

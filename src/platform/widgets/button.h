@@ -29,9 +29,6 @@ class Button : public QQuickItem {
 
   // Ends the presses under way, so that none acts on what a screen or popup that comes or goes leaves on top.
   static void EndPressesUnderWay();
-  // A screen that arrives by itself takes no press that begins in its first moments: it was meant for the one before.
-  static void TakeNoPressesFor(Seconds span);
-
   // The key goes down as a finger would on the button's centre, and only where a tap there would reach the button.
   // The button is tapped when the key comes up.
   void PressWithKey(int key);
@@ -73,6 +70,21 @@ class Button : public QQuickItem {
   QList<int> keys;
   int heldKey = 0;
   std::vector<Subscription> keyboard;
+};
+
+// A screen or popup that arrives by itself takes no press while it comes in, nor in its first half second after it has
+// wholly appeared: a tap then was meant for what was there before.
+class ArrivalWithoutPresses {
+ public:
+  static constexpr Seconds Settling{0.5};
+
+  // For what has wholly appeared and begins to take taps now.
+  static void SettleFromNow();
+
+  ArrivalWithoutPresses();
+  ~ArrivalWithoutPresses();
+  ArrivalWithoutPresses(const ArrivalWithoutPresses&) = delete;
+  ArrivalWithoutPresses& operator=(const ArrivalWithoutPresses&) = delete;
 };
 
 }  // namespace quillory

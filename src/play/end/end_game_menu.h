@@ -38,7 +38,7 @@ class EndGameMenu : public quillory::ViewExposer {
   void opened();
 
  private:
-  enum class Actions { NextLevel, Ads };
+  enum class Actions { NextLevel, WaitEnded, Ads };
 
   // Opening, in end_game_menu.cpp
   void Init(CancellationToken token);

@@ -28,9 +28,14 @@ Task<> EndGameMenu::GainStarsAgain(CancellationToken token) {
 }
 
 Task<> EndGameMenu::LifeTask(CancellationToken token) {
-  while (co_await WaitForAction(token) == Actions::Ads) co_await CarryOnAfter(HandleAdsButtonClicked(token), token);
+  // The screen follows the grid's last letter by itself, and has wholly appeared once its bars have filled: a quick
+  // tap meant for the keys would land on its buttons.
+  ArrivalWithoutPresses::SettleFromNow();
+  Actions action = co_await WaitForAction(token);
+  for (; action == Actions::Ads; action = co_await WaitForAction(token))
+    co_await CarryOnAfter(HandleAdsButtonClicked(token), token);
   SFXManager::Instance().Play(Sound::BasicButtonClick);
-  GameplayMenu::OpenLevelDesignCurrentGameplay();
+  GameplayMenu::OpenLevelDesignCurrentGameplay(action == Actions::WaitEnded);
 }
 
 // The button for the video takes no more taps once the stars have been granted again.
@@ -40,7 +45,7 @@ Task<EndGameMenu::Actions> EndGameMenu::WaitForAction(CancellationToken token) {
       On(nextLevelButton->OnClickAsync(token), Actions::NextLevel),
       On(nextLevelProgressBar->ProgressTaskFromZero(1, Seconds(ConfigValueService::EndGameNextLevelTimeSeconds),
                                                     ProgressBar::ProgressBarCancelBehaviour::StopAndCancel, token),
-         Actions::NextLevel),
+         Actions::WaitEnded),
       On(adsButton->OnClickAsync(token), Actions::Ads));
   // A cancelled bar completes instead of throwing.
   token.ThrowIfCancellationRequested();

@@ -18,13 +18,15 @@ constexpr int DelayEndLevelBeforeAnimationFrame = 36;
 
 struct GameplayEvents {
   Event<> onGameplayOpen;
+  bool nextOpensByItself = false;
 };
 
 }  // namespace
 
 Event<>& GameplayMenu::OnGameplayOpen() { return Process::Current().Get<GameplayEvents>().onGameplayOpen; }
 
-void GameplayMenu::OpenLevelDesignCurrentGameplay() {
+void GameplayMenu::OpenLevelDesignCurrentGameplay(bool byItself) {
+  Process::Current().Get<GameplayEvents>().nextOpensByItself = byItself;
   GridProvider::Instance().LoadGridFromLevelDesign(LevelProgressionService::GetCurrentLevelIndex());
   OpenMenu();
 }
@@ -105,7 +107,11 @@ void GameplayMenu::Reset() {
 }
 
 Task<> GameplayMenu::OpenTask(ViewEntityId from, CancellationToken token) {
-  co_await WhenAll(ViewExposer::Open(from, token), keyboard->AppearTask(token));
+  {
+    std::optional<ArrivalWithoutPresses> arrival;
+    if (std::exchange(Process::Current().Get<GameplayEvents>().nextOpensByItself, false)) arrival.emplace();
+    co_await WhenAll(ViewExposer::Open(from, token), keyboard->AppearTask(token));
+  }
   co_await NextFrame(token);
   co_await CarryOnAfter(HandleFirstAction(token), token);
   Grid().Timer().RunTimer(token);

@@ -54,8 +54,8 @@ class GameplayMenu : public quillory::ViewExposer {
 
   // Raised each time the screen starts to open.
   static Event<>& OnGameplayOpen();
-  // Loads the grid of the current level and opens the screen on it.
-  static void OpenLevelDesignCurrentGameplay();
+  // Loads the grid of the current level and opens the screen on it, which may arrive by itself rather than at a tap.
+  static void OpenLevelDesignCurrentGameplay(bool byItself = false);
   static void OpenMenu();
 
   Task<> PrepareOpen(ViewEntityId from, CancellationToken cancellationToken) override;

@@ -50,9 +50,9 @@ Task<> ShowReachMaxGridTutorial(CancellationToken token) {
 }
 
 // A message that points at a button. True when the player pressed that button rather than the message's own.
-Task<bool> PointAt(Button* button, std::string text, CancellationToken token) {
+Task<bool> PointAt(Button* button, std::string text, CancellationToken token, bool arrivesByItself = false) {
   const auto pressed = std::bind_front(&Button::OnClickAsync, button);
-  co_return !co_await PopupWithOneButton::ShowPopupFromText(text, pressed, true, button, token);
+  co_return !co_await PopupWithOneButton::ShowPopupFromText(text, pressed, true, button, token, arrivesByItself);
 }
 
 }  // namespace
@@ -154,7 +154,8 @@ Task<> GameplayMenu::DelayedShouldShowTutorialTask(CancellationToken token) {
 
 Task<bool> GameplayMenu::ShowHintTutorial(CancellationToken token) {
   const Task<> wiggle = keyboard->Hint().Wiggle(token);
-  const bool pressed = co_await PointAt(&keyboard->Hint(), Localize("HintTutorial"), token);
+  // It comes after a pause, while the player may be about to tap.
+  const bool pressed = co_await PointAt(&keyboard->Hint(), Localize("HintTutorial"), token, true);
   MarkShown(HintTutorialKey);
   co_return pressed;
 }

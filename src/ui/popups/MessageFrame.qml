@@ -24,7 +24,8 @@ Item {
     readonly property bool tight: Display.compact && !zone.visible
     readonly property real clearTop: clearEdge(true)
     readonly property real clearBottom: clearEdge(false)
-    readonly property real clueBarTop: height - Theme.keyboardHeight - Theme.clueBarHeight
+    readonly property real keyboardTop: height - Theme.keyboardHeight
+    readonly property real clueBarTop: keyboardTop - Theme.clueBarHeight
     readonly property bool pointing: zone.visible && zone.holes.length > 0
     readonly property rect hole: pointing ? zone.holes[0] : Qt.rect(0, 0, width, 0)
     readonly property bool belowHole: hole.y + hole.height / 2 < height / 2
@@ -77,7 +78,9 @@ Item {
                 return root.unzonedY(height)
             if (!root.pointing)
                 return (root.height - height) / 2
-            return root.belowHole ? root.hole.bottom + Theme.spaceLarge : root.hole.top - height - Theme.spaceLarge
+            // Above a key, the card and its button stay clear of every key.
+            const above = Math.min(root.hole.top, root.keyboardTop) - height - Theme.spaceLarge
+            return root.belowHole ? root.hole.bottom + Theme.spaceLarge : above
         }
         width: Theme.popupWidth
         height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)

@@ -58,7 +58,11 @@ Task<> PopupWithOneButton::Lifetime(PopupToken token, CancellationToken cancella
   // The race is on from the first frame, so that a quick player's tap on the highlighted item is not lost.
   Task<std::optional<bool>> race =
       UnlessCancelled(FirstOf(On(Click(button, cancellationToken), true), On(config.task(cancellationToken), false)));
-  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  {
+    std::optional<ArrivalWithoutPresses> arrival;
+    if (config.arrivesByItself) arrival.emplace();
+    co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  }
   const std::optional<bool> clicked = co_await race;
   cancellationToken.ThrowIfCancellationRequested();
 
@@ -68,8 +72,9 @@ Task<> PopupWithOneButton::Lifetime(PopupToken token, CancellationToken cancella
 }
 
 Task<bool> PopupWithOneButton::ShowPopupFromText(std::string text, TaskCreator taskToWait, bool withBackground,
-                                                 QQuickItem* objectToHighlight, CancellationToken token) {
-  const PopupConfig config{text, taskToWait, withBackground, objectToHighlight};
+                                                 QQuickItem* objectToHighlight, CancellationToken token,
+                                                 bool arrivesByItself) {
+  const PopupConfig config{text, taskToWait, withBackground, objectToHighlight, arrivesByItself};
   co_return (co_await Ask<PopupWithOneButtonReturnValue>(PopupEntityId::PopupWithOneButton, config, token))
       .hasClickedOnButton;
 }

@@ -32,6 +32,8 @@ class MessagePopup : public quillory::PopupExposer {
     TaskCreator task;
     bool withBackground = false;
     QPointer<QQuickItem> objectToHighlight;
+    // A message that comes unasked takes no press while it arrives.
+    bool arrivesByItself = false;
   };
 
  public:
@@ -68,7 +70,8 @@ class PopupWithOneButton : public quillory::MessagePopup {
 
   // True when the player pressed the button, false when the task ended first.
   static Task<bool> ShowPopupFromText(std::string text, TaskCreator taskToWait, bool withBackground,
-                                      QQuickItem* objectToHighlight, CancellationToken token);
+                                      QQuickItem* objectToHighlight, CancellationToken token,
+                                      bool arrivesByItself = false);
   static Task<> ShowPopupFromText(std::string text, bool withBackground, QQuickItem* objectToHighlight,
                                   CancellationToken token);
   static Task<bool> ShowPopupWithKey(TaskCreator taskCreator, const std::string& localizationKey,

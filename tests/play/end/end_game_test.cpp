@@ -145,6 +145,28 @@ TEST_F(EndGame, AWatchedVideoGrantsTheStarsAgainOncePerGrid) {
   EXPECT_EQ(RankingPoint(), 8);
 }
 
+// The video's button comes where the top row of keys was, so a quick tap after the last letter would land on it.
+// Taps every tenth of a second, from the moment the screen shows to a little after it takes taps.
+TEST_F(EndGame, ATapWhileItArrivesAndInItsFirstHalfSecondStartsNoVideo) {
+  StartAt(1);
+  Player::SolveGrid(game);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("adsButton"); }));
+  const auto takesTaps = [&] { return game.Find("nextLevelButton")->property("interactable").toBool(); };
+  const auto tapUntil = [&](const std::function<bool()>& done) {
+    for (int tap = 0; tap < 100 && !done() && !IsAdOnScreen(game); ++tap) {
+      game.Tap("adsButton");
+      game.Advance(0.1s);
+    }
+  };
+  tapUntil(takesTaps);
+  const Seconds takingTaps = FrameLoop::Instance().RealTime();
+  tapUntil([&] { return FrameLoop::Instance().RealTime() > takingTaps + 0.4s; });
+  EXPECT_FALSE(IsAdOnScreen(game));
+  game.Advance(0.5s);
+  game.Tap("adsButton");
+  CloseAd(game);
+}
+
 TEST_F(EndGame, TheVideoIsOfferedAsSoonAsOneHasLoaded) {
   Mediation().script.loadTime = 12s;
   StartAt(1);

@@ -45,6 +45,20 @@ TEST_F(StrayPresses, APressHeldOnTheEndScreenTypesNothingWhenItAdvancesByItself)
   ExpectNothingTyped();
 }
 
+// Taps on the keys from the moment the next grid shows: only those after its first half second type.
+TEST_F(StrayPresses, AGridThatFollowsTheEndScreenByItselfTakesNoTapInItsFirstHalfSecond) {
+  FinishFirstGrid();
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("keyG"); }, 15s));
+  for (int tap = 0; tap < 7; ++tap) {
+    game.Tap("keyG");
+    game.Advance(0.1s);
+  }
+  ExpectNothingTyped();
+  const GridPosition selected = game.Find<GameplayMenu>()->CurrentLetterPosition();
+  game.Tap("keyG");
+  EXPECT_TRUE(Player::Grid().IsFiledLetter(selected));
+}
+
 // An impatient player taps the next level's button twice; the second tap falls on a key of the new grid.
 TEST_F(StrayPresses, ATapOnAKeyThatIsStillComingInTypesNothing) {
   FinishFirstGrid();

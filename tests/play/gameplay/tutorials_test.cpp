@@ -106,6 +106,25 @@ TEST_F(Tutorials, TheHintIsOfferedAfterFiveIdleSecondsUntilItIsAnswered) {
   EXPECT_FALSE(ComesBackAfterARestart());
 }
 
+// The tip comes while the player may be thinking over a letter: it takes no tap at first, and none on the keys.
+TEST_F(Tutorials, TheIdleHintTipTakesNoTapInItsFirstHalfSecondAndStandsClearOfTheKeys) {
+  LaunchWith("HintTutorial_AlreadyShown", 1);
+  Player::WaitForGrid(game);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("okButton"); }));
+  const QRectF ok = InWindow(*game.Find("okButton"));
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    EXPECT_FALSE(ok.intersects(InWindow(*game.Find(QString("key") + letter)))) << "the tip's button covers " << letter;
+  for (int tap = 0; tap < 7; ++tap) {
+    game.Tap("okButton");
+    game.Advance(0.1s);
+  }
+  EXPECT_TRUE(game.Find<PopupWithOneButton>());
+  game.Advance(0.5s);
+  game.Tap("okButton");
+  game.Advance(1s);
+  EXPECT_FALSE(game.Find<PopupWithOneButton>());
+}
+
 TEST_F(Tutorials, DarkModeIsOfferedOnceFromLevelFifteen) {
   LaunchWith("DarkModeTutorial", 14);
   game.WaitFor<PopupWithTwoButton>();
