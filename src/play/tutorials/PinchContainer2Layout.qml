@@ -32,6 +32,9 @@ PinchExposer {
         color: Theme.squareBlack
         borderWidth: 1
         borderColor: Theme.popupEdge
+
+        // A tap on the panel is not one on the square it hides; the wheel still zooms the grid.
+        MouseArea { anchors.fill: parent }
     }
 
     Fingertip { x: (root.width - width) / 2 - root.spread; y: 44 + root.spread }

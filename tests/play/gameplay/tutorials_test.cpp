@@ -168,6 +168,17 @@ TEST_F(Tutorials, ThePinchIsShownUntilTheFirstAction) {
   EXPECT_FALSE(game.Find<PinchExposer>());
 }
 
+TEST_F(Tutorials, ATapOnThePinchPanelLeavesTheSquareBeneathItAlone) {
+  LaunchWith("PlayerAlredyZoomed", 1);
+  const auto& panel = game.WaitFor<PinchExposer>();
+  const GameplayMenu& screen = *game.Find<GameplayMenu>();
+  const GridPosition selected = screen.CurrentLetterPosition();
+  game.Tap(&panel);
+  game.Step();
+  EXPECT_EQ(screen.CurrentLetterPosition(), selected);
+  EXPECT_TRUE(game.Find<PinchExposer>());
+}
+
 TEST_F(Tutorials, ThePinchPanelLooksTheSameWhateverLiesBeneathItInBothThemes) {
   LaunchWith("PlayerAlredyZoomed", 1);
   const auto& panel = game.WaitFor<PinchExposer>();
