@@ -58,6 +58,8 @@ Task<> GameplayMenu::Open(ViewEntityId from, CancellationToken) {
 }
 
 Task<> GameplayMenu::Close(ViewEntityId to, CancellationToken cancellationToken) {
+  // The grid's time is told once it has stopped.
+  Grid().Timer().StopTimer();
   AnalyticsManager::Instance().TagGameEnded(Grid().DisplayLevelIndex());
   MonitoringHelper::AddBreadcrumb(
       fmt::format("[Gameplay - Ended : - LevelIndex:{}- GridId:{}", Grid().DisplayLevelIndex(), Grid().GridId()));

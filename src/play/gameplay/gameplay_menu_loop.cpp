@@ -67,8 +67,9 @@ Task<> GameplayMenu::LifeTask(CancellationToken token) {
 Task<GameplayMenu::Actions> GameplayMenu::WaitForAction(CancellationToken token) {
   if (Grid().IsCompleted()) co_return CompleteGameplay;
   const auto waiting = RaiseFlag(isWaitingForAction);
-  co_return co_await FirstOf(menuActionChannel.value().WaitForFreshValue(token),
-                             On(DelayedShouldShowTutorialTask(token), ShowHintTuto),
+  // The first word's own messages teach it; the hint waits for the words after.
+  Task<> idle = firstWordTutoActive ? Never(token) : DelayedShouldShowTutorialTask(token);
+  co_return co_await FirstOf(menuActionChannel.value().WaitForFreshValue(token), On(std::move(idle), ShowHintTuto),
                              On(WaitForFirstDashWordTutorial(token), ShowDashWordTuto));
 }
 

@@ -83,6 +83,7 @@ TEST_F(EndGame, ShowsTheResultAndLeadsToTheNextGridByButtonOrByItself) {
   EXPECT_EQ(GetCurrentLevelIndex(), 2);
 
   PlayNextGrid();
+  EXPECT_EQ(game.log.Take("timer is running"), 0);
   EXPECT_TRUE(game.FindText("4 / 10"));
   EXPECT_TRUE(game.FindText("Mistakes"));
   game.Advance(8s);

@@ -79,6 +79,17 @@ TEST(FirstWordTutorial, ItsMessagesLeaveTheWordAndTheClueBarInSightAtEverySize) 
   }
 }
 
+// A player who reads the welcome for a while finds one line in the log for each thing that happened, not one a pause.
+TEST_F(Tutorials, TheFirstWordsMessagesWaitWithoutFillingTheLog) {
+  game.Launch();
+  game.WaitFor<PopupWithOneButton>();
+  game.Advance(30s);
+  EXPECT_LE(game.log.Take("First level tutorial"), 1);
+  Player::SolveSelectedWord(game);
+  game.Advance(6s);
+  EXPECT_TRUE(game.Shows(Localize("HintTutorial")));
+}
+
 TEST_F(Tutorials, AFirstWordTypedBeforeItsMessageOpensLeavesNothingOnScreen) {
   game.Launch();
   Player::WaitForGrid(game);

@@ -124,6 +124,8 @@ TEST_F(Typing, LettersHintsAndTheWalletComeBackAfterARestart) {
   screen = &Open();
   EXPECT_EQ(Row(1) + Row(2) + Row(3), ".X...#CAT#.E...");
   EXPECT_FALSE(Player::Grid().IsModifiable({1, 3}));
+  EXPECT_FALSE(Player::Grid().IsModifiable({2, 0}));
+  EXPECT_EQ(game.log.Take("already hinted"), 0);
   EXPECT_EQ(game.Find<HintButton>()->TokenAmount(), 5);
 }
 

@@ -76,7 +76,9 @@ void InGameSaveData::ApplyTo(GridData& grid) const {
     if (word.isFailed) grid.SetWordAsFailed(index);
     ++index;
   }
-  for (const GridPosition position : hintedLetters) grid.SetLetterHinted(position);
+  // The given letters are hinted from the start, and stored with the player's hints.
+  for (const GridPosition position : hintedLetters)
+    if (!grid.GetSquare(position).isHinted) grid.SetLetterHinted(position);
   grid.Timer().SetTimerSecond(TimerTotalSeconds);
   grid.SetLoadedFromSave();
   CheckWordCompletion(grid);
