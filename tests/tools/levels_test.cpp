@@ -94,6 +94,8 @@ TEST(LevelTools, AnImproperGridIsRefusedByFileAndSquare) {
            {{{"# T O n", "# G O a"}, {"BAT", "BAG"}, {"HEN", "HEA"}, {"TON", "GOA"}},
             "(1, 2): GO and GOA share a stem"},
            {{{"Leave", "Go away"}}, "contains its answer"},
+           {{{"Egg lay~er", "Night fl~yer"}},
+            "grids/000.txt: square (2, 0): \"Night fl~yer\" clues HEN here and BAT in grids/000.txt"},
            {{{"# B", "# b"}}, "(1, 0): the tutorial's word"},
            {{{"P A G E", "P A G"}}, "row 1 has 3 squares"},
            {{{"P A G E", "P A 6 E"}}, "(2, 1): \"6\" is neither"},
@@ -105,6 +107,12 @@ TEST(LevelTools, RulesAcrossGridsAreCheckedToo) {
   EXPECT_THAT([] { PackSample({}, {}, 2); }, IsRefusedWith("grids/001.txt: square (0, 1): PAGE was already in"));
   for (const char* notes : {"first-dash: 000 BAT", "first-dash: 001 PAGE"})
     EXPECT_THAT([&] { PackSample({}, DesignNotes::Parse(notes)); }, IsRefusedWith("has no ___ clue"));
+}
+
+TEST(LevelTools, AClueLeadsToOneAnswerOfItsLength) {
+  EXPECT_THAT([] { ParseLexicon("CAT 1 | Pet | Mouser\nDOG 1 | * Pe~t\n"); },
+              IsRefusedWith("the clue \"Pe~t\" serves both CAT and DOG"));
+  EXPECT_EQ(ParseLexicon("CAT 1 | Pet\nHORSE 1 | Pet\n").size(), 2);
 }
 
 // The largest grids, whose squares are the smallest.

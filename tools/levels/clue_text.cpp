@@ -81,6 +81,12 @@ std::string WithSoftHyphens(std::string_view clue) {
 
 bool HasBlank(std::string_view clue) { return clue.contains("___"); }
 
+std::string Unhyphenated(std::string_view clue) {
+  std::string text(clue);
+  std::erase(text, '~');
+  return text;
+}
+
 double ShownSize(std::string_view clue, const ClueType::ReadingScreen& screen, const CluePlace& place) {
   const QSizeF box = ClueType::ClueBox(screen, place.grid, place.square, place.slot, place.clues);
   return ClueType::Enlargement(screen, place.grid) * LaidOutSize(clue, box);

@@ -13,6 +13,9 @@ std::string WithSoftHyphens(std::string_view clue);
 
 bool HasBlank(std::string_view clue);
 
+// The text by which clues are told apart: the player sees no soft hyphen until a line breaks there.
+std::string Unhyphenated(std::string_view clue);
+
 // Where a clue stands: in a grid of that many squares, in which square, and as which of how many clues there.
 struct CluePlace {
   QSize grid;

@@ -1,6 +1,7 @@
 #include "levels/pack.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "levels/clue_text.h"
@@ -42,6 +43,26 @@ void CheckGridInSeries(const Grids& grids, int index) {
   CheckAnswersHaveRested(grids, index);
 }
 
+// A player who has met a clue may take it for the answer it had before, so among answers of one length it stays
+// with one of them, in every grid of the language.
+void CheckEachClueHasOneAnswer(const Grids& grids) {
+  struct Use {
+    std::string_view answer;
+    int grid;
+  };
+  std::map<std::pair<std::string, std::size_t>, Use> uses;  // By the clue's text and the answer's length.
+  for (int index = 0; index < std::ssize(grids); ++index)
+    for (const DraftWord& word : grids[index].words) {
+      const auto [use, isNew] =
+          uses.try_emplace({ClueText::Unhyphenated(word.clue), word.answer.size()}, Use{word.answer, index});
+      if (isNew || use->second.answer == word.answer) continue;
+      At(LanguageDraft::GridFile(index), [&] {
+        Refuse("square {}: \"{}\" clues {} here and {} in {}", word.ClueSquare(), word.clue, word.answer,
+               use->second.answer, LanguageDraft::GridFile(use->second.grid));
+      });
+    }
+}
+
 double AverageCrossedPercent(const Grids& grids) {
   const int counted = static_cast<int>(grids.size()) - WarmUpGrids;
   double average = 0;
@@ -53,6 +74,7 @@ void CheckSeries(const Grids& grids) {
   if (grids.empty()) Refuse("there is no grid");
   for (int index = 0; index < std::ssize(grids); ++index)
     At(LanguageDraft::GridFile(index), [&] { CheckGridInSeries(grids, index); });
+  CheckEachClueHasOneAnswer(grids);
   const double average = AverageCrossedPercent(grids);
   if (std::ssize(grids) > WarmUpGrids && average < MinAverageCrossedPercent)
     Refuse("on average only {:.1f} % of the letters are crossed, not {} %", average, MinAverageCrossedPercent);

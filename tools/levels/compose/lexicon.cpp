@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
+#include "levels/clue_text.h"
 #include "levels/source_text.h"
 
 namespace quillory {
@@ -30,12 +32,24 @@ void ParseLine(std::string_view line, Lexicon& lexicon) {
   if (!lexicon.emplace(answer, std::move(entry)).second) Refuse("the answer is listed twice");
 }
 
+// The grids may clue an answer by any of its clues, and a clue of two answers of one length would fit either.
+void CheckEachClueHasOneAnswer(const Lexicon& lexicon) {
+  std::map<std::pair<std::string, std::size_t>, std::string_view> answers;  // By the clue's text and length.
+  for (const auto& [answer, entry] : lexicon)
+    for (const LexiconClue& clue : entry.clues) {
+      const auto [found, isNew] = answers.try_emplace({ClueText::Unhyphenated(clue.text), answer.size()}, answer);
+      if (!isNew && found->second != answer)
+        Refuse("the clue \"{}\" serves both {} and {}: give one of them another", clue.text, found->second, answer);
+    }
+}
+
 }  // namespace
 
 Lexicon ParseLexicon(std::string_view text) {
   Lexicon lexicon;
   for (const std::string_view line : Split(text, '\n'))
     if (!line.starts_with('#')) At(fmt::format("lexicon line \"{}\"", line), [&] { ParseLine(line, lexicon); });
+  At("lexicon", [&] { CheckEachClueHasOneAnswer(lexicon); });
   return lexicon;
 }
 
