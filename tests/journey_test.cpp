@@ -183,10 +183,12 @@ TEST_F(Journey, FromAFreshInstallThroughEveryFeatureToALeaguePrizeAndAnotherLang
   game.Advance(1s);
   Visit("leagueButton");
   Visit("leagueButton");
-  ChangeLanguage("Italiano");
+  // The other language is Italian, or French for a journey that began in Italian.
+  const bool fromItalian = Localization::Instance().SelectedLocaleCode() == "it";
+  ChangeLanguage(fromItalian ? "Français" : "Italiano");
   PlayUpTo(23);
 
-  EXPECT_THAT(Player::Grid().GridId(), testing::StartsWith("it-"));
+  EXPECT_THAT(Player::Grid().GridId(), testing::StartsWith(fromItalian ? "fr-" : "it-"));
   EXPECT_GE(RankingPointService::RankingPoint(), 2 * 22);
   EXPECT_THAT(met, testing::IsSupersetOf({"HintTutorial",          "Tutorial_DailyMission_Description",
                                           "Tutorial_DarkMode",     "Tutorial_FirstDashWord",

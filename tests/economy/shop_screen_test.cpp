@@ -95,6 +95,33 @@ TEST_F(ShopScreen, ASeasonalPackKeepsItsSeasonUntilItEnds) {
   EXPECT_TRUE(game.Shows("Autumn pack") && game.Shows("More info"));
 }
 
+TEST_F(ShopScreen, ASeasonalPackEndsOnADayWrittenAsEachLanguageWritesIt) {
+  const auto buyOn = [&](std::string_view day) {
+    SetNow(fmt::format("{}T12:00:00", day));
+    Open();
+    game.Tap("seasonalTile");
+    TapOnceOpen("buyButton");
+    game.Advance(3s);
+    Leave();
+  };
+  const auto expectShown = [&](const char* code, const char* text) {
+    Localization::Instance().SelectLocale(code);
+    Open();
+    EXPECT_TRUE(game.Shows(text)) << code << ": " << text;
+    Leave();
+  };
+  buyOn("2025-07-02");
+  for (const auto [code, text] : {std::pair{"en", "Active until 1 Aug"},
+                                  {"fr", "Actif jusqu’au 1er août"},
+                                  {"de", "Aktiv bis 1. Aug."},
+                                  {"it", "Scadenza: 1º ago"},
+                                  {"nl", "Actief tot 1 aug."}})
+    expectShown(code, text);
+  buyOn("2025-09-02");
+  for (const auto [code, text] : {std::pair{"fr", "Actif jusqu’au 2 oct."}, {"it", "Scadenza: 2 ott"}})
+    expectShown(code, text);
+}
+
 TEST_F(ShopScreen, OnlyAVideoWatchedToItsEndEarnsAHint) {
   Open();
   EXPECT_TRUE(game.Shows("No video"));

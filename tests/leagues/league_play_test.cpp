@@ -8,6 +8,7 @@
 #include "leagues/records/league_medals_service.h"
 #include "leagues/records/player_records.h"
 #include "play/end/end_game_menu.h"
+#include "standins/web/game/rivals.h"
 #include "support/levels.h"
 #include "support/player.h"
 #include "ui/popups/message_popups.h"
@@ -34,6 +35,12 @@ class LeaguePlay : public testing::Test {
 
   static const LeaderboardInfo& Info() { return LeagueManager::Instance().Info(); }
 
+  bool ShowsARival() const {
+    for (int index = 1; const auto name = local::RivalName(fmt::format("bot-{}", index)); ++index)
+      if (game.Shows(*name)) return true;
+    return false;
+  }
+
   Driver game;
 };
 
@@ -59,7 +66,7 @@ TEST_F(LeaguePlay, APlayerEntersTheLeagueTakesANameAndCollectsTheMedalOfAWholePe
   game.Tap("validateButton");
   game.Advance(1s);
   EXPECT_TRUE(game.Shows("Ada"));
-  EXPECT_TRUE(game.Shows(" Bot"));
+  EXPECT_TRUE(ShowsARival());
   game.Tap("playButton");
   Player::WaitForGrid(game);
 

@@ -168,6 +168,31 @@ TEST_F(LeaguePopups, ARefusedResultPaysNothingAndComesBackOnlyIfAskingAgainCanHe
   EXPECT_TRUE(LeagueRewardPopup::ShowRewardPopup({}).IsCompleted());
 }
 
+TEST_F(LeaguePopups, TheRewardNamesThePlaceAsEachLanguageWritesIt) {
+  Start();
+  Score(1);
+  EndPeriod();
+  LeaderboardInfo info = League().Info();
+  for (const auto [code, place, banner, description] : {
+           std::tuple{"en", 1, "Place 1", "You finished #1 in your group."},
+           {"fr", 1, "1re place", "Vous terminez à la 1re place de votre groupe."},
+           {"fr", 21, "21e place", "Vous terminez à la 21e place de votre groupe."},
+           {"de", 2, "Platz 2", "Du hast in deiner Gruppe Platz 2 erreicht."},
+           {"it", 8, "8º posto", "Hai chiuso in 8ª posizione nel tuo gruppo."},
+           {"nl", 11, "Plaats 11", "Je bent als nummer 11 van je groep geëindigd."},
+       }) {
+    Localization::Instance().SelectLocale(code);
+    info.resultPeriodData->position = place - 1;
+    League().SetInfo(info);
+    Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+    game.WaitFor<LeagueRewardPopup>();
+    EXPECT_TRUE(game.Shows(banner) && game.Shows(description)) << code << " " << place;
+    Reply(MarkPath, R"({"s":1})");
+    game.Tap("collectButton");
+    game.Await(std::move(shown));
+  }
+}
+
 TEST_F(LeaguePopups, TheOverviewListsEveryRungFromTheHighestToTheFirst) {
   Start();
   RankingPointService::SetRankingPoint(1'000'000);

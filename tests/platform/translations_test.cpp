@@ -52,6 +52,17 @@ TEST(Translations, EveryKeyThatTheSourcesNameExists) {
         EXPECT_TRUE(Localization::Instance().Find(key, TextArguments(9, "x"))) << key << " in " << file;
 }
 
+// French keeps ! ? ; and : on the line of their word, and « » with what they quote, by a no-break space.
+TEST(Translations, FrenchTextsSetANoBreakSpaceBeforeHighPunctuationAndInsideGuillemets) {
+  Driver game;
+  const char* loose =
+      R"re(( [!?;:]|(?<=[\p{L}\d»])[!?;]|(?<=\p{L}):(?= )|«(?![\x{a0}\x{202f}])|(?<![\x{a0}\x{202f}])»))re";
+  for (const std::string& path : Assets::Instance().List("translations"))
+    for (const auto& [key, texts] : nlohmann::json::parse(Assets::Instance().Load(path)).items())
+      for (const auto& form : texts["fr"])
+        EXPECT_EQ(Captures(form.get<std::string>(), loose), std::set<std::string>()) << key;
+}
+
 TEST(Translations, TheFirstArgumentChoosesBetweenSingularAndPlural) {
   Driver game;
   for (const auto [code, count, text] :

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include <QMessageAuthenticationCode>
+#include <QRegularExpression>
 #include <QSysInfo>
 
 #include "platform/core/device.h"
@@ -12,6 +15,7 @@
 #include "standins/web/game/league_rules.h"
 #include "standins/web/game/rivals.h"
 #include "support/driver.h"
+#include "support/source_folder.h"
 
 namespace quillory {
 namespace {
@@ -27,6 +31,17 @@ std::string MachineDerivedId() {
       .toHex()
       .left(32)
       .toStdString();
+}
+
+// Every word of the lexicons of the game's languages, answers and clues alike, in capitals.
+std::set<std::string> LexiconWords() {
+  std::set<std::string> words;
+  for (const Locale& locale : Localization::AvailableLocales()) {
+    const auto lexicon = QString::fromStdString(Files::Read(SourceFolder() / "levels" / locale.code / "lexicon.txt"));
+    for (const auto& word : QRegularExpression(R"(\p{L}+)").globalMatch(lexicon))
+      words.insert(word.captured().toUpper().toStdString());
+  }
+  return words;
 }
 
 // Speaks to the service without the game's client.
@@ -194,8 +209,9 @@ TEST_F(LocalLeague, AnAccountOfAnEarlierVersionPassesToTheDevicesOwnIdAndLosesIt
   EXPECT_EQ(Envelope("/UserProfile/SetUserName", {{"n", "Eve"}}, gameTag)["s"], 3);
 }
 
-TEST(LeagueRivals, AreNamedAsBotsAndCanBeBeatenByTenGridsADay) {
+TEST(LeagueRivals, HaveNamesThatAreNoWordInAnyLanguageAndCanBeBeatenByTenGridsADay) {
   constexpr double KeenScore = 10 * 3 * 3.5;
+  const std::set<std::string> words = LexiconWords();
   const DateTime joined = local::Period{7000}.Start();
   int wins = 0;
   for (std::uint32_t seed = 0; seed < 100; ++seed) {
@@ -207,7 +223,10 @@ TEST(LeagueRivals, AreNamedAsBotsAndCanBeBeatenByTenGridsADay) {
       names.insert(local::RivalName(late[index].userId).value());
     }
     ASSERT_EQ(names.size(), 29);
-    ASSERT_THAT(names, testing::Each(testing::MatchesRegex("[A-Za-z]{1,11} Bot")));
+    for (const std::string& name : names) {
+      ASSERT_THAT(name, testing::MatchesRegex("[A-Z][a-z]{3,11}"));
+      ASSERT_FALSE(words.contains(QString::fromStdString(name).toUpper().toStdString())) << name;
+    }
     const double best = std::ranges::max(late, {}, &local::Standing::score).score;
     ASSERT_GT(best, KeenScore / 2);
     wins += best < KeenScore;

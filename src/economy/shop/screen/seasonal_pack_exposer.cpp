@@ -9,12 +9,13 @@
 namespace quillory {
 namespace {
 
+// The day goes through the texts, which can tell the first of the month from the others ("1er août").
 std::string DateText(DateTime instant) {
   const auto local = Calendar::LocalDate(instant);
   const QDate date(static_cast<int>(local.year()), static_cast<int>(unsigned(local.month())),
                    static_cast<int>(unsigned(local.day())));
   const QLocale locale(QString::fromStdString(Localization::Instance().SelectedLocaleCode()));
-  return locale.toString(date, QString::fromStdString(Localize("Shop_DateFormat"))).toStdString();
+  return Localize("Shop_DateFormat", date.day(), locale.toString(date, "MMM").toStdString());
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 namespace quillory::local {
 namespace {
 
-constexpr std::array Nicknames{"Acorn",     "Anagram",  "Biscotti", "Bluebell", "Bonbon",  "Bramble",  "Brioche",
-                               "Button",    "Cinnamon", "Clover",   "Comet",    "Comma",   "Crumpet",  "Dandelion",
-                               "Domino",    "Doodle",   "Espresso", "Firefly",  "Ginger",  "Haiku",    "Hazel",
-                               "Inkwell",   "Juniper",  "Kiwi",     "Limerick", "Mango",   "Marzipan", "Mimosa",
-                               "Muffin",    "Nimbus",   "Nougat",   "Origami",  "Paprika", "Pebble",   "Piccolo",
-                               "Pistachio", "Praline",  "Pretzel",  "Puffin",   "Rebus",   "Scribble", "Sonnet",
-                               "Sorbet",    "Tango",    "Teacup",   "Truffle",  "Tulip",   "Waffle"};
+// Names made up to mean nothing in any of the game's languages, so that a rival reads alike to every player.
+constexpr std::array Nicknames{"Abrelo",  "Avirel",  "Belvani", "Brovik",  "Calomir", "Delmaro", "Dorvani", "Elmuna",
+                               "Esmiro",  "Falorin", "Fenwiko", "Gilmota", "Gorvela", "Havrino", "Hulani",  "Iluvo",
+                               "Ivoreth", "Jessaro", "Jovalo",  "Kessami", "Kolvine", "Lirabo",  "Lobrani", "Mavelin",
+                               "Morvane", "Nalipo",  "Nuvrek",  "Orimba",  "Ostrima", "Pelavo",  "Pivrano", "Quenor",
+                               "Quivali", "Ravolda", "Rostimo", "Selvaro", "Sorimel", "Tavineo", "Tumelo",  "Ulmero",
+                               "Umbrik",  "Vantuo",  "Vessoni", "Wilbaro", "Xandeli", "Yelomi",  "Zarivo",  "Zolino"};
 static_assert(Nicknames.size() >= GroupSize);
 
 // The keenest rival ends a whole period near 80 points and each next one is a little lazier: some ten grids a day
@@ -63,7 +63,7 @@ std::vector<Standing> RivalStandings(std::uint32_t seed, DateTime joined, DateTi
 
 std::optional<std::string> RivalName(const std::string& userId) {
   for (std::size_t index = 0; index < Nicknames.size(); ++index)
-    if (RivalId(index) == userId) return std::string(Nicknames[index]) + " Bot";
+    if (RivalId(index) == userId) return std::string(Nicknames[index]);
   return std::nullopt;
 }
 
