@@ -20,6 +20,8 @@ QtObject {
     readonly property color unlit: dark ? "#7d79a8" : "#85809e"
     // Sets a popup apart from the dimmed screen behind it, where its shadow cannot.
     readonly property color popupEdge: dark ? "#6f6ba8" : card
+    // The empty part of a bar, which stands out from its card as the gold fill stands out from it.
+    readonly property color track: dark ? "#716e99" : "#706b88"
 
     // Each hue has a fill that carries `inkOnFill`, a soft surface, and an ink for that surface and the plain ones.
     readonly property color inkOnFill: "#ffffff"
@@ -42,8 +44,8 @@ QtObject {
     readonly property var overrides: ThemeOverrides.colors
     readonly property color gridBackground: overrides[ThemeOverrides.GridBackground] ?? "transparent"
     // Lines and dividers stand out from every state of the squares beside them.
-    readonly property color gridLine: dark ? "#9592c0" : "#a39780"
-    readonly property color gridBorder: dark ? "#9592c0" : "#232043"
+    readonly property color gridLine: dark ? "#a4a1cd" : "#564e40"
+    readonly property color gridBorder: dark ? gridLine : "#232043"
     readonly property color square: dark ? "#363466" : "#ffffff"
     readonly property color squareInWord: dark ? "#2f4b94" : "#cfe1ff"
     readonly property color squareSelected: "#ffd15c"

@@ -83,10 +83,15 @@ Item {
         height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)
         radius: Theme.radius + 2
         elevation: 4
+        borderColor: Theme.popupEdge
+        borderWidth: 1
 
         InputBlocker {}
 
+        // The pointer carries the card's edge around its tip, and hides the edge where it meets the card.
         RoundedRectangle {
+            id: pointer
+
             visible: root.pointing
             x: root.clamp(root.holeCentre - card.x, Theme.spaceLarge + 4, card.width - Theme.spaceLarge - 4) - width / 2
             y: (root.belowHole ? 0 : card.height) - height / 2
@@ -95,7 +100,18 @@ Item {
             radius: 3
             rotation: 45
             color: card.color
+            borderColor: card.borderColor
+            borderWidth: card.borderWidth
             antialiasing: true
+        }
+
+        Rectangle {
+            visible: root.pointing
+            x: pointer.x + pointer.width / 2 - width / 2
+            y: root.belowHole ? card.borderWidth : card.height - card.borderWidth - height
+            width: 26
+            height: pointer.height / 2 + 4
+            color: card.color
         }
 
         Column {
