@@ -123,11 +123,13 @@ Item {
             Label {
                 readonly property bool stressed: root.description.text.includes("<color=")
 
+                objectName: "messageText"
                 width: root.contentWidth
                 text: stressed ? root.styled(root.description.text) : root.description.text
                 textFormat: stressed ? Text.StyledText : Text.PlainText
                 size: root.tight ? Theme.textSmall + 1 : Theme.textBody
                 lineHeight: 1.12
+                balanced: true
             }
 
             Row {
