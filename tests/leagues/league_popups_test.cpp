@@ -136,7 +136,7 @@ TEST_F(LeaguePopups, TheRankingHandsOverToTheRewardWhenThePeriodEnds) {
   Task<> shown = LeagueRankingPopup::ShowPopup({});
   game.WaitFor<LeagueRankingPopup>();
   EndPeriod();
-  EXPECT_EQ(game.WaitFor<LeagueRewardPopup>().property("prize"), "trophy");
+  EXPECT_EQ(game.WaitFor<LeagueRewardPopup>().property("prize"), "star") << "off the podium, no winner's trophy";
 
   const int won = League().Info().resultPeriodData->reward.c;
   game.Tap("collectButton");
