@@ -7,6 +7,8 @@ GridExposer {
     id: root
 
     property bool magnified: false
+    // How far the border is drawn inside the board.
+    readonly property real inset: 1
     readonly property real enlargement: Display.pixelRatio * scale
     // A whole number of window pixels and half of one more: at a zoom between whole numbers, a line exactly that
     // thin can round away to nothing.
@@ -21,7 +23,7 @@ GridExposer {
 
     RoundedRectangle {
         anchors.fill: parent
-        anchors.margins: 1
+        anchors.margins: root.inset
         radius: 3
         color: Theme.gridBorder
     }

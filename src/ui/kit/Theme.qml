@@ -85,10 +85,22 @@ QtObject {
     readonly property int popupWidth: 335
     // Screens keep to a column this wide on a tablet.
     readonly property int columnWidth: 460
+    // The grid's screen keeps its header, grid, clue bar, keyboard and messages to one column, this far from the
+    // window's sides at the least.
+    readonly property int playMargin: 4
     readonly property int headerHeight: Display.compact ? 48 : 54
     // The clue bar and the keyboard, which the first tutorial must leave clear.
     readonly property int clueBarHeight: Display.compact ? 54 : 56
     readonly property int keyboardHeight: Display.compact ? 146 : 166
+
+    // The width of that column in a window of this size: as wide as a grid of the usual shape, nine squares by twelve,
+    // where the height between the header and the keyboard limits it, and never narrower than on a phone. It holds
+    // ten whole keys, whose caps stand 2 inside them, so that the outer keys meet its edges.
+    function playColumn(width: real, height: real): real {
+        const gridHeight = height - headerHeight - clueBarHeight - keyboardHeight
+        const room = Math.min(width - 2 * playMargin, Math.max(375 - 2 * playMargin, gridHeight * 3 / 4))
+        return Math.floor((room + 4) / 10) * 10 - 4
+    }
 
     // Motion, in milliseconds
     readonly property int instant: 90

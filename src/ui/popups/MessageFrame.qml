@@ -71,7 +71,8 @@ Item {
         id: card
 
         objectName: "messageCard"
-        x: root.clamp(root.holeCentre - width / 2, Theme.spaceSmall, root.width - width - Theme.spaceSmall)
+        // The card spans the column of the grid's screen, and its pointer moves along it.
+        x: (root.width - width) / 2
         y: {
             if (!zone.visible)
                 return root.unzonedY(height)
@@ -79,7 +80,7 @@ Item {
                 return (root.height - height) / 2
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : root.hole.top - height - Theme.spaceLarge
         }
-        width: Theme.popupWidth
+        width: Theme.playColumn(root.width, root.height)
         height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)
         radius: Theme.radius + 2
         elevation: 4
