@@ -94,12 +94,14 @@ QtObject {
     readonly property int keyboardHeight: Display.compact ? 146 : 166
 
     // The width of that column in a window of this size: as wide as a grid of the usual shape, nine squares by twelve,
-    // where the height between the header and the keyboard limits it, and never narrower than on a phone. It holds
-    // ten whole keys, whose caps stand 2 inside them, so that the outer keys meet its edges.
+    // where the height between the header and the keyboard limits it, and never narrower than on a phone. On a phone
+    // the grid takes every pixel of the width, for which its clues are measured; a wider column holds ten whole keys,
+    // whose caps stand 2 inside them, so that the outer keys meet its edges.
     function playColumn(width: real, height: real): real {
         const gridHeight = height - headerHeight - clueBarHeight - keyboardHeight
-        const room = Math.min(width - 2 * playMargin, Math.max(375 - 2 * playMargin, gridHeight * 3 / 4))
-        return Math.floor((room + 4) / 10) * 10 - 4
+        const phone = 375 - 2 * playMargin
+        const room = Math.min(width - 2 * playMargin, Math.max(phone, gridHeight * 3 / 4))
+        return room <= phone ? room : Math.max(phone, Math.floor((room + 4) / 10) * 10 - 4)
     }
 
     // Motion, in milliseconds
