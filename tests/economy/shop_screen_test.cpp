@@ -4,6 +4,7 @@
 #include "economy/offers/offer_services.h"
 #include "economy/seasons/season_pack_popup.h"
 #include "economy/shop/screen/shop_popup_exposer.h"
+#include "standins/ads/placeholder_banner.h"
 #include "support/advertising.h"
 
 namespace quillory {
@@ -146,6 +147,25 @@ TEST_F(ShopScreen, LeavingEmptyHandedPitchesTheFirstBuyOfferEvenWhileItRests) {
   game.PressBack();
   game.Await(std::move(visit));
   EXPECT_EQ(FirstBuyOfferService::Instance().GetNextAvailableLevelIndex(), 22);
+}
+
+// In a short window the packs' drawings give way no more than the window does: they stay pictures, not specks.
+TEST_F(ShopScreen, APacksDrawingShrinksNoMoreThanTheWindowInAShortOne) {
+  Open();
+  const auto drawnHeight = [&](QSize window) {
+    game.Resize(window);
+    Stage::Instance().SetBottomInset(PlaceholderBannerExposer::StripHeight);
+    game.Advance(1s);
+    const QQuickItem* drawing =
+        game.FindItem([](QQuickItem& item) { return item.property("name").toString() == "shop/pack_3"; });
+    return drawing ? drawing->mapRectToScene(drawing->boundingRect()).height() : 0;
+  };
+  const double tall = drawnHeight(Stage::ReferenceSize);
+  const double low = drawnHeight(Stage::MinimumSize);
+  game.Screenshot("shop-short");
+  EXPECT_GE(low / tall, double(Stage::MinimumSize.height()) / Stage::ReferenceSize.height())
+      << low << " against " << tall;
+  Leave();
 }
 
 }  // namespace

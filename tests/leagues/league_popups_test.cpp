@@ -10,6 +10,7 @@
 #include "leagues/rank/point_base_ranking_service.h"
 #include "leagues/records/player_records.h"
 #include "play/model/progress/level_progression.h"
+#include "support/contrast.h"
 #include "support/fake_desktop.h"
 #include "ui/popups/message_popups.h"
 
@@ -136,7 +137,7 @@ TEST_F(LeaguePopups, TheRankingHandsOverToTheRewardWhenThePeriodEnds) {
   Task<> shown = LeagueRankingPopup::ShowPopup({});
   game.WaitFor<LeagueRankingPopup>();
   EndPeriod();
-  EXPECT_EQ(game.WaitFor<LeagueRewardPopup>().property("prize"), "trophy");
+  EXPECT_EQ(game.WaitFor<LeagueRewardPopup>().property("prize"), "star") << "off the podium, no winner's trophy";
 
   const int won = League().Info().resultPeriodData->reward.c;
   game.Tap("collectButton");
@@ -251,6 +252,39 @@ TEST_P(LeagueLayouts, NoTextIsCutInAnyPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LeagueLayouts, testing::Values("en", "fr", "de", "it", "nl"),
                          [](const auto& language) { return language.param; });
+
+// A podium medal hangs inside its row: its ribbons do not start at the row's edge, as if cut off by it.
+TEST_F(LeaguePopups, TheMedalsOfThePodiumHangInsideTheirRows) {
+  Start();
+  Score(1);
+  ProfileInfoService::SetProfileInfoAlreadySet(true);
+  Task<> shown = LeagueRankingPopup::ShowPopup({});
+  game.WaitFor<LeagueRankingPopup>();
+  game.Advance(1s);
+  std::vector<const QQuickItem*> medals;
+  game.FindItem([&](QQuickItem& item) {
+    if (item.isVisible() && item.property("name").toString().startsWith("medal-")) medals.push_back(&item);
+    return false;
+  });
+  ASSERT_EQ(medals.size(), 3u);
+  const QImage frame = game.Grab();
+  for (const QQuickItem* medal : medals) {
+    const QQuickItem* row = medal->parentItem();
+    const QRect box = row->mapRectToScene(row->boundingRect()).toAlignedRect();
+    const QRect drawing = medal->mapRectToScene(medal->boundingRect()).toAlignedRect();
+    const QColor surface = row->property("color").value<QColor>();
+    int top = box.top() + 1;
+    const auto drawn = [&](int y) {
+      for (int x = drawing.left(); x <= drawing.right(); ++x)
+        if (Contrast(frame.pixelColor(x, y), surface) >= 1.5) return true;
+      return false;
+    };
+    while (top < box.bottom() && !drawn(top)) ++top;
+    EXPECT_GE(top - box.top(), box.height() / 10) << medal->property("name").toString().toStdString();
+  }
+  game.Tap("playButton");
+  game.Await(std::move(shown));
+}
 
 }  // namespace
 }  // namespace quillory

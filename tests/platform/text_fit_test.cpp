@@ -79,6 +79,32 @@ TEST(TextFit, ShrinksALineToItsWidthByAPixelAtMostMoreThanNeeded) {
   EXPECT_LT(label.property("font").value<QFont>().pixelSize(), 40);
 }
 
+// A balanced label keeps its lines but no more width than they need: a pixel or two less would add a line.
+TEST(TextFit, BalancesALabelIntoAsFewLinesAsItsWidthAllows) {
+  Driver game;
+  game.OpenEmptyWindow();
+  auto& label = game.Create("Label { width: 295; balanced: true }");
+  const auto lines = [&](const char* text, qreal width, bool balanced) {
+    label.setProperty("text", text);
+    label.setProperty("balanced", balanced);
+    label.setWidth(width);
+    label.ensurePolished();
+    return label.property("lineCount").toInt();
+  };
+  const std::pair<const char*, qreal> texts[] = {
+      {"A gift is waiting for you here, every day.", 295},
+      {"Short", 295},
+      {"Möchtest du eine Benachrichtigung erhalten, wenn ein Geschenk da ist?", 200},
+      {"One\ntwo three four five six seven", 120}};
+  for (const auto& [text, width] : texts) {
+    const int count = lines(text, width, false);
+    EXPECT_EQ(lines(text, width, true), count) << text;
+    const qreal balanced = label.property("balancedWidth").toDouble();
+    EXPECT_LE(balanced, width) << text;
+    if (count > 1) EXPECT_GT(lines(text, balanced - 2, false), count) << text;
+  }
+}
+
 TEST(TextFit, FallsBackToTheLimitsWhereNoSizeOrAnySizeWillDo) {
   const QString family = "Roboto Condensed";
   // Wrapping between words cannot narrow one word below its width.

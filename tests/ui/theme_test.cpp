@@ -3,6 +3,7 @@
 #include "support/contrast.h"
 #include "support/driver.h"
 #include "ui/dark_mode_manager.h"
+#include "ui/popups/message_popups.h"
 
 namespace quillory {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(Themes, EveryInkReadsOnItsSurfacesInBothThemes) {
   });
 }
 
-// Switches, unlit stars, the selected square, grid lines and popups, against what is around them.
+// Switches, unlit stars, the selected square, grid lines, bars and popups, against what is around them.
 TEST_F(Themes, EveryMarkStandsOutFromItsSurroundingsInBothThemes) {
   struct Row {
     const char* mark;
@@ -75,8 +76,12 @@ TEST_F(Themes, EveryMarkStandsOutFromItsSurroundingsInBothThemes) {
       {"unlit", plain, 3},
       {"accent", plain, 3},
       {"squareSelectedEdge", squares + "clue", 3},
-      {"gridLine", squares + "squareSelected clue clueSelected", 1.5},
+      // The line also parts two clues in one square; the selected square and clue are set apart by their own fill.
+      {"gridLine", squares + "clue", 3},
+      {"gridBorder", squares + "clue", 3},
       {"clue", "square", 1.5},
+      // A bar's track on its card, and the gold that fills it.
+      {"track", "card gold", 3},
   };
   ForBoth([&](bool dark) {
     for (const auto& [mark, surroundings, least] : rows)
@@ -85,6 +90,26 @@ TEST_F(Themes, EveryMarkStandsOutFromItsSurroundingsInBothThemes) {
         EXPECT_GE(Contrast(Color(mark), Color(surface)), least);
       }
     EXPECT_GE(Contrast(Color("popupEdge"), Dimmed("paper")), 3) << "dark: " << dark;
+  });
+}
+
+// A message stands over the dimmed screen as a popup does: its card is seen by its edge, where its shadow is lost.
+TEST_F(Themes, AMessageCardStandsOutFromTheDimmedScreen) {
+  const Task<> message = PopupWithOneButton::ShowPopupFromText("One moment", true, nullptr, {});
+  game.Advance(1s);
+  const QQuickItem* card = game.Find("messageCard");
+  ASSERT_TRUE(card);
+  ForBoth([&](bool dark) {
+    game.Step(2);
+    const QImage frame = game.Grab();
+    const QRect box = card->mapRectToScene(card->boundingRect()).toAlignedRect();
+    const int y = box.center().y();
+    for (const auto [outside, edge] : {std::pair{box.left() - 3, box.left()}, {box.right() + 3, box.right() - 2}}) {
+      double strongest = 0;
+      for (int x = edge; x < edge + 3; ++x)
+        strongest = std::max(strongest, Contrast(frame.pixelColor(x, y), frame.pixelColor(outside, y)));
+      EXPECT_GE(strongest, 3) << "dark: " << dark << ", beside x " << outside;
+    }
   });
 }
 
@@ -100,6 +125,36 @@ TEST_F(Themes, ALitStarHasARimThatStandsOutFromItsCard) {
       for (int x = 0; x < picture.width(); ++x)
         strongest = std::max(strongest, Contrast(picture.pixelColor(x, y), Color("card")));
     EXPECT_GE(strongest, 3) << "dark: " << dark;
+  });
+}
+
+// A medal not yet won is pale, but what there is to win must still be seen on its card.
+TEST_F(Themes, ALockedMedalStandsOutFromItsCard) {
+  auto& row = game.Create(R"(MedalsRow {
+      width: 300
+      medals: [{ place: 1, count: 0 }, { place: 2, count: 0 }, { place: 3, count: 0 }]
+  })");
+  game.Step(2);
+  std::vector<const QQuickItem*> medals;
+  const auto collect = [&](this const auto& self, const QQuickItem& item) -> void {
+    if (item.property("name").toString().startsWith("medal-")) medals.push_back(&item);
+    for (const QQuickItem* child : item.childItems()) self(*child);
+  };
+  collect(row);
+  ASSERT_EQ(medals.size(), 3u);
+  ForBoth([&](bool dark) {
+    game.Step(2);
+    const QImage frame = game.Grab();
+    for (const QQuickItem* medal : medals) {
+      // The middle of the drawing, clear of the lock in the card's corner.
+      const QRect box = medal->mapRectToScene(medal->boundingRect()).toAlignedRect();
+      const QImage picture = frame.copy(box.adjusted(box.width() / 4, 0, -box.width() / 4, 0));
+      double strongest = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+          strongest = std::max(strongest, Contrast(picture.pixelColor(x, y), Color("card")));
+      EXPECT_GE(strongest, 3) << medal->property("name").toString().toStdString() << ", dark: " << dark;
+    }
   });
 }
 

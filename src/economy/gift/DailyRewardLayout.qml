@@ -33,7 +33,7 @@ DailyRewardPopup {
         title: Strings.get("DailyReward_Title")
         spacing: Theme.spaceLarge
 
-        Label { width: frame.contentWidth; text: Strings.get("DailyReward_Description"); color: Theme.inkSoft }
+        Label { width: frame.contentWidth; balanced: true; text: Strings.get("DailyReward_Description"); color: Theme.inkSoft }
 
         Flow {
             id: days

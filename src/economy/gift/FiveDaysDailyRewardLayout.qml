@@ -21,6 +21,7 @@ DailyRewardFiveDaysPopup {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: Strings.get("DailyReward_FullStreak_Description")
             color: Theme.inkSoft
         }

@@ -19,6 +19,7 @@ StopAdsPresentationPopupExposer {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: Strings.get("Offer_StopAds_Description")
             color: Theme.inkSoft
         }

@@ -17,6 +17,7 @@ EditLeagueNamePopup {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: Strings.get("LeagueName_Description")
             color: Theme.inkSoft
         }
@@ -50,6 +51,7 @@ EditLeagueNamePopup {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: lengthMessage.text
             size: Theme.textSmall
             color: validate.interactable || name.text === "" ? Theme.inkSoft : Theme.dangerInk

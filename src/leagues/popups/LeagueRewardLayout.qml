@@ -25,7 +25,7 @@ LeagueRewardPopup {
 
         FittedLabel { width: frame.contentWidth; text: banner.text; size: Theme.textHuge; strong: true }
 
-        Label { width: frame.contentWidth; text: description.text; color: Theme.inkSoft }
+        Label { width: frame.contentWidth; balanced: true; text: description.text; color: Theme.inkSoft }
 
         HintRewardStrip { id: reward; width: frame.contentWidth; text: hints.text }
 

@@ -32,7 +32,8 @@ void LeagueRewardPopup::Loaded(PopupEntityId id, PopupToken token) {
   descriptionText->SetValue(result.Rank());
   bannerText->SetValue(result.Rank());
   balance->ShowCurrentAmount();
-  prize = result.position < LeagueMedalsService::PodiumSize ? QString("medal-%1").arg(result.Rank()) : "trophy";
+  // The trophy is the winner's: off the podium, the prize is the stars that earned the place.
+  prize = result.position < LeagueMedalsService::PodiumSize ? QString("medal-%1").arg(result.Rank()) : "star";
   emit changed();
   PopupWithAnimationExposer::Loaded(id, token);
 }

@@ -57,6 +57,7 @@ PointRankPopup {
 
             Label {
                 width: frame.contentWidth
+                balanced: true
                 text: description.text
                 color: Theme.inkSoft
             }

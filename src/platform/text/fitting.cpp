@@ -39,6 +39,15 @@ class Lines {
     return {widest, bottom};
   }
 
+  int Count(qreal width) {
+    layout.beginLayout();
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++count)
+      line.setLineWidth(width);
+    layout.endLayout();
+    return count;
+  }
+
   // Whether the text fits the box once `scale` times as large as it is laid out.
   bool Fits(qreal scale, qreal width, qreal height, qreal lineHeight) {
     const auto [widest, bottom] = Extent(width / scale, lineHeight);
@@ -71,6 +80,23 @@ int LineSize(const QString& text, const QString& family, int weight, qreal width
 
 qreal LineWidth(const QString& text, const QString& family, int weight, int pixelSize) {
   return NaturalWidth(text, LabelFont(family, weight, pixelSize));
+}
+
+qreal BalancedWidth(const QString& text, const QString& family, int weight, int pixelSize, qreal width) {
+  if (text.isEmpty() || width <= 0) return width;
+  // A label breaks its lines where the text does as well, as a layout does only at a line separator.
+  const QString shown = QString(text).replace('\n', QChar::LineSeparator);
+  Lines lines(shown, LabelFont(family, weight, pixelSize), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const int count = lines.Count(width);
+  // Fewer lines never come of a narrower width, so the least width that keeps the count is found by halving.
+  qreal low = 0;
+  qreal high = width;
+  while (high - low > 0.5) {
+    const qreal middle = (low + high) / 2;
+    (lines.Count(middle) == count ? high : low) = middle;
+  }
+  // The lines at that width are what the label breaks into at its widest line, with a pixel spare for rounding.
+  return std::min(width, std::ceil(lines.Extent(high).first) + 1);
 }
 
 int PixelSize(const QString& text, const QString& family, int weight, qreal width, qreal height, int smallest,

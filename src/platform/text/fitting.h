@@ -16,5 +16,8 @@ int PixelSize(const QString& text, const QString& family, int weight, qreal widt
 int LineSize(const QString& text, const QString& family, int weight, qreal width, int smallest, int largest);
 // How wide such a text is at that size.
 qreal LineWidth(const QString& text, const QString& family, int weight, int pixelSize);
+// The narrowest width that breaks `text`, wrapped as a label wraps it, into as many lines as `width` does: the lines
+// come out of even length, and no word is left alone on the last of them.
+qreal BalancedWidth(const QString& text, const QString& family, int weight, int pixelSize, qreal width);
 
 }  // namespace quillory::Fitting

@@ -1,5 +1,7 @@
 #include "platform/text/text_fit.h"
 
+#include <QTextDocumentFragment>
+
 #include "platform/text/fitting.h"
 
 namespace quillory {
@@ -10,6 +12,12 @@ int TextFit::lineSize(const QString& text, const QString& family, int weight, qr
 
 qreal TextFit::lineWidth(const QString& text, const QString& family, int weight, int pixelSize) {
   return Fitting::LineWidth(text, family, weight, pixelSize);
+}
+
+qreal TextFit::balancedWidth(const QString& text, bool styled, const QString& family, int weight, int pixelSize,
+                             qreal width) {
+  const QString shown = styled ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+  return Fitting::BalancedWidth(shown, family, weight, pixelSize, width);
 }
 
 int TextFit::pixelSize(const QString& text, const QString& family, int weight, qreal width, qreal height, int smallest,

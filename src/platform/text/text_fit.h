@@ -18,6 +18,9 @@ class TextFit : public QObject {
   Q_INVOKABLE static int lineSize(const QString& text, const QString& family, int weight, qreal width, int smallest,
                                   int largest);
   Q_INVOKABLE static qreal lineWidth(const QString& text, const QString& family, int weight, int pixelSize);
+  // For a text with markup, `styled` measures the text that it shows.
+  Q_INVOKABLE static qreal balancedWidth(const QString& text, bool styled, const QString& family, int weight,
+                                         int pixelSize, qreal width);
 };
 
 }  // namespace quillory

@@ -33,7 +33,7 @@ Item {
         id: face
 
         objectName: "clueBar"
-        anchors { fill: parent; leftMargin: 5; rightMargin: 5; topMargin: 7; bottomMargin: 2 }
+        anchors { fill: parent; topMargin: 7; bottomMargin: 2 }
         color: Theme.clueSelected
         radius: Theme.radiusSmall + 2
         edgeColor: Qt.darker(color, 1.3)

@@ -14,6 +14,9 @@ Item {
     readonly property ZoomButton zoomButton: zoom
     readonly property Button settingsButton: settings
 
+    // How far a round button's disc is drawn inside the area that takes its taps.
+    readonly property real inset: (Theme.touchSize - 38) / 2
+
     height: Theme.headerHeight
 
     IconButton {
@@ -24,7 +27,7 @@ Item {
     }
 
     Column {
-        anchors { left: back.visible ? back.right : parent.left; right: buttons.left; leftMargin: Theme.space }
+        anchors { left: back.visible ? back.right : parent.left; right: buttons.left; leftMargin: root.inset }
         anchors.verticalCenter: parent.verticalCenter
 
         FittedLabel {
@@ -47,7 +50,7 @@ Item {
     Row {
         id: buttons
 
-        anchors { right: parent.right; rightMargin: Theme.spaceTiny; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
         IconButton {
             id: league

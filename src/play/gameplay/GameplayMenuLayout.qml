@@ -25,10 +25,19 @@ GameplayMenu {
     ScreenFrame {
         id: screen
 
+        // What the parts line up with: each reaches past it by as much as it draws inside its own edge.
+        Item {
+            id: column
+
+            anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: Theme.playColumn(screen.width, screen.height)
+        }
+
         GameplayHeader {
             id: header
 
-            width: parent.width
+            x: column.x - header.inset
+            width: column.width + 2 * header.inset
         }
 
         Rectangle {
@@ -40,8 +49,8 @@ GameplayMenu {
             id: gridArea
 
             // The clue bar keeps its own margin above it, and the largest grids need every row of pixels.
-            anchors { top: header.bottom; bottom: controls.top; left: parent.left; right: parent.right }
-            anchors { leftMargin: 3; rightMargin: 3 }
+            anchors { top: header.bottom; bottom: controls.top; left: column.left; right: column.right }
+            anchors { leftMargin: -board.inset; rightMargin: -board.inset }
             gridScrollView: zoomView
             gridExposer: board
 
@@ -70,16 +79,17 @@ GameplayMenu {
             ClueBar {
                 id: clueBar
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: keys.width
+                x: column.x
+                width: column.width
             }
 
+            // A key's cap is drawn a little inside the key.
             Item {
                 id: keys
 
-                anchors { top: clueBar.bottom; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-                anchors { topMargin: Theme.spaceTiny; bottomMargin: Theme.spaceTiny }
-                width: Math.min(parent.width, Theme.columnWidth + 2 * Theme.spaceHuge)
+                anchors { top: clueBar.bottom; bottom: parent.bottom; topMargin: Theme.spaceTiny; bottomMargin: Theme.spaceTiny }
+                x: column.x - 2
+                width: column.width + 4
             }
         }
     }

@@ -7,10 +7,13 @@ GridExposer {
     id: root
 
     property bool magnified: false
+    // How far the border is drawn inside the board.
+    readonly property real inset: 1
     readonly property real enlargement: Display.pixelRatio * scale
     // A whole number of window pixels and half of one more: at a zoom between whole numbers, a line exactly that
-    // thin can round away to nothing.
-    readonly property real lineWidth: (Math.max(1, Math.floor(enlargement)) + 0.5) / enlargement
+    // thin can round away to nothing. It thickens at half the pace of the zoom, so that a dark line stays a line
+    // and does not become a bar between zoomed squares.
+    readonly property real lineWidth: (Math.max(1, Math.floor(enlargement / 2)) + 0.5) / enlargement
     // Not quite opaque, so that the software renderer paints a line again whenever a square beneath it changes,
     // instead of letting the square's repaint, rounded out to whole pixels, cover part of it.
     readonly property color lineColor: Qt.alpha(Theme.gridLine, 254 / 255)
@@ -21,7 +24,7 @@ GridExposer {
 
     RoundedRectangle {
         anchors.fill: parent
-        anchors.margins: 1
+        anchors.margins: root.inset
         radius: 3
         color: Theme.gridBorder
     }

@@ -20,6 +20,7 @@ SimpleMultipleQuitPopup {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: Strings.get("HowToPlay_Text")
             color: Theme.inkSoft
         }

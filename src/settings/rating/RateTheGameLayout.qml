@@ -21,6 +21,7 @@ PopupRating {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: Strings.get("Rating_Title")
             size: Theme.textTitle
             strong: true
@@ -28,6 +29,7 @@ PopupRating {
 
         Label {
             width: frame.contentWidth
+            balanced: true
             text: Strings.get("Rating_Text")
             color: Theme.inkSoft
         }

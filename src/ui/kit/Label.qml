@@ -6,6 +6,12 @@ Text {
     property int size: Theme.textBody
     property bool strong: false
     property int weight: strong ? Font.Bold : Font.Medium
+    // Breaks a centred text of a few lines, given its width, into lines of even length, so that no word stands alone
+    // on the last.
+    property bool balanced: false
+    readonly property real balancedWidth: balanced && width > 0 && text !== ""
+        ? TextFit.balancedWidth(text, textFormat !== Text.PlainText, font.family, weight, font.pixelSize, width)
+        : width
 
     color: Theme.ink
     font.family: Theme.fontFamily
@@ -16,4 +22,6 @@ Text {
     verticalAlignment: Text.AlignVCenter
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
+    leftPadding: balanced ? (width - balancedWidth) / 2 : 0
+    rightPadding: leftPadding
 }

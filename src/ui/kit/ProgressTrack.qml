@@ -15,7 +15,7 @@ ProgressBar {
 
         anchors.fill: parent
         radius: height / 2
-        color: Theme.sunken
+        color: Theme.track
     }
 
     RoundedRectangle {

@@ -20,6 +20,8 @@ QtObject {
     readonly property color unlit: dark ? "#7d79a8" : "#85809e"
     // Sets a popup apart from the dimmed screen behind it, where its shadow cannot.
     readonly property color popupEdge: dark ? "#6f6ba8" : card
+    // The empty part of a bar, which stands out from its card as the gold fill stands out from it.
+    readonly property color track: dark ? "#716e99" : "#706b88"
 
     // Each hue has a fill that carries `inkOnFill`, a soft surface, and an ink for that surface and the plain ones.
     readonly property color inkOnFill: "#ffffff"
@@ -42,8 +44,8 @@ QtObject {
     readonly property var overrides: ThemeOverrides.colors
     readonly property color gridBackground: overrides[ThemeOverrides.GridBackground] ?? "transparent"
     // Lines and dividers stand out from every state of the squares beside them.
-    readonly property color gridLine: dark ? "#9592c0" : "#a39780"
-    readonly property color gridBorder: dark ? "#9592c0" : "#232043"
+    readonly property color gridLine: dark ? "#a4a1cd" : "#564e40"
+    readonly property color gridBorder: dark ? gridLine : "#232043"
     readonly property color square: dark ? "#363466" : "#ffffff"
     readonly property color squareInWord: dark ? "#2f4b94" : "#cfe1ff"
     readonly property color squareSelected: "#ffd15c"
@@ -83,10 +85,24 @@ QtObject {
     readonly property int popupWidth: 335
     // Screens keep to a column this wide on a tablet.
     readonly property int columnWidth: 460
+    // The grid's screen keeps its header, grid, clue bar, keyboard and messages to one column, this far from the
+    // window's sides at the least.
+    readonly property int playMargin: 4
     readonly property int headerHeight: Display.compact ? 48 : 54
     // The clue bar and the keyboard, which the first tutorial must leave clear.
     readonly property int clueBarHeight: Display.compact ? 54 : 56
     readonly property int keyboardHeight: Display.compact ? 146 : 166
+
+    // The width of that column in a window of this size: as wide as a grid of the usual shape, nine squares by twelve,
+    // where the height between the header and the keyboard limits it, and never narrower than on a phone. On a phone
+    // the grid takes every pixel of the width, for which its clues are measured; a wider column holds ten whole keys,
+    // whose caps stand 2 inside them, so that the outer keys meet its edges.
+    function playColumn(width: real, height: real): real {
+        const gridHeight = height - headerHeight - clueBarHeight - keyboardHeight
+        const phone = 375 - 2 * playMargin
+        const room = Math.min(width - 2 * playMargin, Math.max(phone, gridHeight * 3 / 4))
+        return room <= phone ? room : Math.max(phone, Math.floor((room + 4) / 10) * 10 - 4)
+    }
 
     // Motion, in milliseconds
     readonly property int instant: 90

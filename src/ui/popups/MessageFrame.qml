@@ -72,7 +72,8 @@ Item {
         id: card
 
         objectName: "messageCard"
-        x: root.clamp(root.holeCentre - width / 2, Theme.spaceSmall, root.width - width - Theme.spaceSmall)
+        // The card spans the column of the grid's screen, and its pointer moves along it.
+        x: (root.width - width) / 2
         y: {
             if (!zone.visible)
                 return root.unzonedY(height)
@@ -82,14 +83,19 @@ Item {
             const above = Math.min(root.hole.top, root.keyboardTop) - height - Theme.spaceLarge
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : above
         }
-        width: Theme.popupWidth
+        width: Theme.playColumn(root.width, root.height)
         height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)
         radius: Theme.radius + 2
         elevation: 4
+        borderColor: Theme.popupEdge
+        borderWidth: 1
 
         InputBlocker {}
 
+        // The pointer carries the card's edge around its tip, and hides the edge where it meets the card.
         RoundedRectangle {
+            id: pointer
+
             visible: root.pointing
             x: root.clamp(root.holeCentre - card.x, Theme.spaceLarge + 4, card.width - Theme.spaceLarge - 4) - width / 2
             y: (root.belowHole ? 0 : card.height) - height / 2
@@ -98,7 +104,18 @@ Item {
             radius: 3
             rotation: 45
             color: card.color
+            borderColor: card.borderColor
+            borderWidth: card.borderWidth
             antialiasing: true
+        }
+
+        Rectangle {
+            visible: root.pointing
+            x: pointer.x + pointer.width / 2 - width / 2
+            y: root.belowHole ? card.borderWidth : card.height - card.borderWidth - height
+            width: 26
+            height: pointer.height / 2 + 4
+            color: card.color
         }
 
         Column {
@@ -110,11 +127,13 @@ Item {
             Label {
                 readonly property bool stressed: root.description.text.includes("<color=")
 
+                objectName: "messageText"
                 width: root.contentWidth
                 text: stressed ? root.styled(root.description.text) : root.description.text
                 textFormat: stressed ? Text.StyledText : Text.PlainText
                 size: root.tight ? Theme.textSmall + 1 : Theme.textBody
                 lineHeight: 1.12
+                balanced: true
             }
 
             Row {

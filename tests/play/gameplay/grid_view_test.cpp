@@ -285,15 +285,18 @@ TEST(GridView, AFinishedGridIsShownWholeWithItsLinesBeforeTheScreenLeaves) {
     QImage last;
     double lastScale = 0;
     bool whole = false;
+    bool offersZoomIn = false;
     for (int frame = 0; frame < 300 && ShownOpacity(view) == 1 && !game.Find<EndGameMenu>(); ++frame) {
       last = game.Grab();
       lastScale = board.scale();
       whole = view->mapRectToScene(view->boundingRect()).contains(board.mapRectToScene(board.boundingRect()));
+      offersZoomIn = game.Find("zoomButton")->property("zoomIn").toBool();
       game.Step();
     }
     const std::string row = fmt::format("{}x{}", size.width(), size.height());
     EXPECT_EQ(lastScale, 1) << row;
     EXPECT_TRUE(whole) << row;
+    EXPECT_TRUE(offersZoomIn) << row << ": a whole grid under the zoom-out icon";
     ExpectLinesStandOutIn(last, board, Player::Grid(), row);
     if (const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !folder.isEmpty())
       last.save(QString("%1/gameplay-finished-%2.png").arg(folder, QString::fromStdString(row)));

@@ -31,16 +31,27 @@ SeasonalPackExposer {
 
     Card { anchors.fill: parent; radius: Theme.radiusLarge }
 
+    // In a short window the landscape sits beside the name and the button, so that the packs below keep room for
+    // their drawings.
+    readonly property bool beside: Display.compact
+    // Right of the landscape, when it is beside them.
+    readonly property real besideLeft: landscape.x + landscape.width + Theme.space
+    readonly property real besideWidth: width - Theme.spaceSmall - besideLeft
+
     SeasonScene {
         id: landscape
 
-        anchors { top: parent.top; left: parent.left; right: parent.right; margins: Theme.spaceSmall }
+        x: Theme.spaceSmall
+        y: Theme.spaceSmall
+        width: (root.width - 2 * Theme.spaceSmall) / (root.beside ? 2 : 1)
         season: root.season
     }
 
     FittedLabel {
-        anchors { left: landscape.left; right: tag.left; margins: Theme.spaceSmall; verticalCenter: tag.verticalCenter }
-        horizontalAlignment: Text.AlignLeft
+        x: root.beside ? root.besideLeft : landscape.x + Theme.spaceSmall
+        y: root.beside ? tag.y - height - Theme.spaceTiny : tag.y + (tag.height - height) / 2
+        width: root.beside ? root.besideWidth : tag.x - x - Theme.spaceSmall
+        horizontalAlignment: root.beside ? Text.AlignHCenter : Text.AlignLeft
         text: root.season ? Strings.get("SeasonPack_" + root.season) : ""
         size: Theme.textLarge
         strong: true
@@ -51,8 +62,9 @@ SeasonalPackExposer {
 
         readonly property bool flipped: root.owned > 0.5
 
-        anchors { top: landscape.bottom; right: landscape.right; topMargin: Theme.spaceSmall }
-        width: flipped ? 156 : 132
+        x: root.beside ? root.besideLeft + (root.besideWidth - width) / 2 : landscape.x + landscape.width - width
+        y: landscape.y + landscape.height + (root.beside ? -height : Theme.spaceSmall)
+        width: Math.min(flipped ? 156 : 132, root.beside ? root.besideWidth : Infinity)
         scale: Math.abs(1 - 2 * root.owned)
         text: flipped ? endDate.text : Strings.get("Shop_MoreInfo")
         color: flipped ? Theme.successSoft : Theme.accentFill
@@ -62,7 +74,8 @@ SeasonalPackExposer {
     Row {
         id: perks
 
-        anchors { top: tag.bottom; topMargin: Theme.spaceSmall; horizontalCenter: parent.horizontalCenter }
+        anchors { horizontalCenter: parent.horizontalCenter }
+        y: Math.max(tag.y + tag.height, landscape.y + landscape.height) + Theme.spaceSmall
         spacing: Theme.spaceLarge
 
         Perk { picture: "hint"; text: hints.text }

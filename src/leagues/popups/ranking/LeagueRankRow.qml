@@ -28,10 +28,11 @@ LeagueRankItemExposer {
             color: root.isActualUser ? Theme.inkOnFill : Theme.inkSoft
         }
 
+        // Small enough that its ribbons hang inside the row rather than from its edge.
         Picture {
-            anchors { centerIn: place; verticalCenterOffset: -1 }
+            anchors.centerIn: place
             name: root.rank >= 1 && root.rank <= root.podiumSize ? "medal-" + root.rank : ""
-            size: 42
+            size: 36
         }
 
         FittedLabel {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quillory
 
-// How often the player has finished on each step of the podium. A medal that was never won is pale and locked.
+// How often the player has finished on each step of the podium. A medal that was never won is pale, outlined and locked.
 RewardListItemBehaviour {
     id: root
 
@@ -25,11 +25,22 @@ RewardListItemBehaviour {
                 height: root.height - Theme.space
 
                 Picture {
+                    id: medal
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: Theme.space
                     name: "medal-" + tile.modelData.place
                     size: 76
                     opacity: tile.won ? 1 : 0.3
+                }
+
+                // The pale medal alone is lost on the card: its outline shows what there is to win.
+                Icon {
+                    anchors.centerIn: medal
+                    visible: !tile.won
+                    path: "pictures/medal-outline.svg"
+                    size: medal.size
+                    color: Theme.unlit
                 }
 
                 Icon {
