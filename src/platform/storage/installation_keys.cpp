@@ -17,11 +17,19 @@ struct KeyRing {
   std::map<std::string, std::string> keys;
 };
 
+// A person who opened the file may have left spaces or a line break around the key, as `echo` and editors do.
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view Blanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(Blanks);
+  return first == std::string_view::npos ? std::string_view()
+                                         : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
+}
+
 // A file that does not hold a key is set aside, not overwritten: it may yet be mended.
 std::optional<std::string> ReadKey(const fs::path& file, std::size_t size) {
   if (!fs::exists(file)) return std::nullopt;
   try {
-    std::string key = Base64Decode(Files::Read(file));
+    std::string key = Base64Decode(Trimmed(Files::Read(file)));
     if (key.size() != size) throw std::runtime_error("The key has the wrong length");
     return key;
   } catch (const std::exception& error) {
@@ -30,13 +38,31 @@ std::optional<std::string> ReadKey(const fs::path& file, std::size_t size) {
   }
 }
 
-std::string ReadOrCreateKey(const fs::path& file, std::size_t size) {
+// Writes only what differs, so that a key read as it should be costs no write.
+void Keep(const fs::path& file, const std::string& key) {
+  const std::string text = Base64Encode(key);
+  std::error_code absent;
+  if (!fs::exists(file, absent) || Files::Read(file) != text) Files::WriteAtomically(file, text);
+}
+
+// The key is kept twice, as the preferences are, so that one damaged file leaves the player's account alone.
+std::string ReadOrCreateKey(const std::string& name, std::size_t size) {
+  const fs::path folder = Process::Current().DataFolder();
+  const fs::path file = folder / (name + ".key");
+  const fs::path copy = folder / (name + ".last-good.key");
   std::string key = RandomBytes(size);
   Log::Guard([&] {
-    if (const auto stored = ReadKey(file, size))
+    if (const auto stored = ReadKey(file, size)) {
       key = *stored;
-    else
-      Files::WriteAtomically(file, Base64Encode(key));
+      Log::Info("The key {} is read from {}", name, file.filename().string());
+    } else if (const auto kept = ReadKey(copy, size)) {
+      key = *kept;
+      Log::Warning("The key {} is read from {}", name, copy.filename().string());
+    } else {
+      Log::Info("The key {} is made afresh", name);
+    }
+    Keep(file, key);
+    Keep(copy, key);
   });
   return key;
 }
@@ -45,7 +71,7 @@ std::string ReadOrCreateKey(const fs::path& file, std::size_t size) {
 
 std::string InstallationKey(const std::string& name, std::size_t size) {
   std::string& key = Process::Current().Get<KeyRing>().keys[name];
-  if (key.empty()) key = ReadOrCreateKey(Process::Current().DataFolder() / (name + ".key"), size);
+  if (key.empty()) key = ReadOrCreateKey(name, size);
   return key;
 }
 
