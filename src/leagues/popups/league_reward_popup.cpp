@@ -33,6 +33,7 @@ void LeagueRewardPopup::Loaded(PopupEntityId id, PopupToken token) {
   bannerText->SetValue(result.Rank());
   balance->ShowCurrentAmount();
   prize = result.position < LeagueMedalsService::PodiumSize ? QString("medal-%1").arg(result.Rank()) : "trophy";
+  placed = result.placed;
   emit changed();
   PopupWithAnimationExposer::Loaded(id, token);
 }
