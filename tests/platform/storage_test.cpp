@@ -155,7 +155,7 @@ TEST(InstallationKeys, AKeyIsReadLenientlyAndComesBackFromItsCopy) {
 TEST(InstallationKeys, AKeyIsMadeAfreshOnlyWhenNeitherCopyReads) {
   Driver game;
   const std::string id = Device::Instance().UniqueIdentifier();
-  EXPECT_EQ(game.log.Take("The key device is made afresh"), 1);
+  EXPECT_EQ(game.log.Text(), "") << "A first start is nothing to tell";
   game.Quit();
   Files::WriteAtomically(game.DataFolder() / "device.key", "damaged");
   Files::WriteAtomically(game.DataFolder() / "device.last-good.key", "damaged too");

@@ -25,13 +25,21 @@ std::string_view Trimmed(std::string_view text) {
                                          : text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
 }
 
+struct StoredKey {
+  std::string bytes;
+  // The file held more than the key, which a rewrite takes away.
+  bool untidy = false;
+};
+
 // A file that does not hold a key is set aside, not overwritten: it may yet be mended.
-std::optional<std::string> ReadKey(const fs::path& file, std::size_t size) {
+std::optional<StoredKey> ReadKey(const fs::path& file, std::size_t size) {
   if (!fs::exists(file)) return std::nullopt;
   try {
-    std::string key = Base64Decode(Trimmed(Files::Read(file)));
+    const std::string text = Files::Read(file);
+    const std::string_view trimmed = Trimmed(text);
+    std::string key = Base64Decode(trimmed);
     if (key.size() != size) throw std::runtime_error("The key has the wrong length");
-    return key;
+    return StoredKey{std::move(key), trimmed.size() != text.size()};
   } catch (const std::exception& error) {
     Files::SetAside(file, error.what());
     return std::nullopt;
@@ -45,21 +53,24 @@ void Keep(const fs::path& file, const std::string& key) {
   if (!fs::exists(file, absent) || Files::Read(file) != text) Files::WriteAtomically(file, text);
 }
 
-// The key is kept twice, as the preferences are, so that one damaged file leaves the player's account alone.
+// The key is kept twice, as the preferences are, so that one damaged file leaves the player's account alone. Only
+// what is out of the ordinary is logged.
 std::string ReadOrCreateKey(const std::string& name, std::size_t size) {
   const fs::path folder = Process::Current().DataFolder();
   const fs::path file = folder / (name + ".key");
   const fs::path copy = folder / (name + ".last-good.key");
   std::string key = RandomBytes(size);
   Log::Guard([&] {
+    const bool kept = fs::exists(file) || fs::exists(copy);
     if (const auto stored = ReadKey(file, size)) {
-      key = *stored;
-      Log::Info("The key {} is read from {}", name, file.filename().string());
-    } else if (const auto kept = ReadKey(copy, size)) {
-      key = *kept;
+      key = stored->bytes;
+      if (stored->untidy)
+        Log::Info("The key {} is read from {}, without the blanks around it", name, file.filename().string());
+    } else if (const auto spare = ReadKey(copy, size)) {
+      key = spare->bytes;
       Log::Warning("The key {} is read from {}", name, copy.filename().string());
-    } else {
-      Log::Info("The key {} is made afresh", name);
+    } else if (kept) {
+      Log::Warning("The key {} is made afresh, as neither of its files holds it", name);
     }
     Keep(file, key);
     Keep(copy, key);
