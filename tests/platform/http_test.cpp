@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <QDeadlineTimer>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "platform/http/http_client.h"
@@ -251,11 +253,25 @@ TEST_F(Http, TheKeyGoesToTheLocalServicesAlone) {
   game.Await(Post("/echo"));
   const std::string key = game.Web().Requests("/echo").at(0).Header("Quillory-Local-Key");
   EXPECT_THAT(key, MatchesRegex("[0-9a-f]{32}"));
-  const LoopbackListener stranger([](const ServedRequest& request, ServedConnection) {
-    return HttpResponse{200, request.Header("Quillory-Local-Key")};
+
+  // Another server on loopback, as the settings may name one, hears what the game sends it.
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+  QByteArray heard;
+  QObject::connect(&other, &QTcpServer::newConnection, [&] {
+    QTcpSocket* client = other.nextPendingConnection();
+    QObject::connect(client, &QTcpSocket::readyRead, [&heard, client] { heard += client->readAll(); });
   });
-  EXPECT_THROW(game.Await(HttpClient::Instance().Send({.method = HttpMethod::Get, .url = stranger.Address() + "/"})),
-               HttpTransferException);
+  Task<HttpResponse> sent = HttpClient::Instance().Send(
+      {.method = HttpMethod::Get, .url = fmt::format("http://127.0.0.1:{}/", other.serverPort())});
+  // Frames would wait for the request, which this server never answers.
+  for (const QDeadlineTimer deadline(10s); !heard.contains("\r\n\r\n") && !deadline.hasExpired();)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(heard.startsWith("GET / HTTP/1.1\r\n")) << heard.toStdString();
+  EXPECT_FALSE(heard.contains(QByteArray::fromStdString(key)));
+  EXPECT_FALSE(heard.toLower().contains("quillory-local-key"));
+  sent = {};
+
   EXPECT_THAT(game.log.Text(), Not(HasSubstr(key)));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder()))
     EXPECT_FALSE(entry.is_regular_file() && Files::Read(entry).contains(key)) << entry;
