@@ -20,6 +20,7 @@
 #include "play/model/grid_provider.h"
 #include "play/model/level_designs.h"
 #include "play/model/progress/level_progression.h"
+#include "ui/popups/save_failure_notice.h"
 
 namespace quillory {
 namespace {
@@ -65,6 +66,7 @@ void GameApplication::Start() {
   Log::Guard([] { ShopService::Instance().Init(); });
   Log::Guard([] { DailyRewardService::Instance().LoadDailyRewardConfig(); });
   ManageTag();
+  tasks.Spawn(KeepSavingThroughFailures(tasks.Token()));
   AppTask();
 }
 

@@ -49,7 +49,15 @@ void FeatureWithDayCooldown::Claim() {
   SetLastConsumedDate(Calendar::Now());
 }
 
-std::optional<DateTime> FeatureWithDayCooldown::GetLastConsumedDate() const { return ReadDay(key, "Last Claim"); }
+// A claim made under a clock that ran ahead would otherwise keep the feature locked until the clock caught up.
+std::optional<DateTime> FeatureWithDayCooldown::GetLastConsumedDate() const {
+  const std::optional<DateTime> claimed = ReadDay(key, "Last Claim");
+  const DateTime today = Calendar::StartOfDay(Calendar::Now());
+  if (!claimed || *claimed <= today) return claimed;
+  Log::Warning("The last claim of {} is later than now, and counts as today", key);
+  WriteDay(key, today);
+  return today;
+}
 
 void FeatureWithDayCooldown::SetLastConsumedDate(DateTime date) { WriteDay(key, date); }
 

@@ -41,8 +41,9 @@ class IIndividualLeaderboardService {
 
   // Adds to every running season, and succeeds when the current one accepts. What is lost on the way is sent later.
   virtual Task<ClientResult<AddScoreResponse>> IncreaseScoreAsync(double amount, CancellationToken token) = 0;
-  // Raised by every reply that places the player in a group, also to a score that is sent later.
-  virtual Event<>& GroupEnteredEvent() = 0;
+  // Raised by every reply that accepts a score, also one sent later. Any of them may be the one that placed the player
+  // in a group: the reply that said so can have been lost while the score counted.
+  virtual Event<>& ScoreAcceptedEvent() = 0;
   // Without an id, for the current season if there is one.
   virtual Task<ClientResult<GetUserStatusResponse>> GetUserStatusAsync(std::optional<int> seasonId,
                                                                        CancellationToken token) = 0;

@@ -63,6 +63,8 @@ struct ResultPeriodData {
   // From 0.
   int position = 0;
   Reward reward;
+  // False for a player whom the ranking leaves out, who has no place to be shown.
+  bool placed = true;
 
   int Rank() const { return position + 1; }
   // A period has one result.

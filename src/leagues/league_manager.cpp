@@ -40,8 +40,8 @@ void InitGameServices() {
 
 void LeagueManager::Start() {
   InitGameServices();
-  // A score that the backlog delivers can be the one that places the player.
-  tasks.Keep(LeaderboardWrapper::IndividualLeaderboardService().GroupEnteredEvent().Subscribe(
+  // A score that the backlog delivers can be the one that places the player, or show that an earlier one did.
+  tasks.Keep(LeaderboardWrapper::IndividualLeaderboardService().ScoreAcceptedEvent().Subscribe(
       [this] { enteringGroup = true; }));
   tasks.Spawn(RefreshLoop(tasks.Token()));
 }

@@ -58,7 +58,7 @@ std::optional<ResultPeriodData> ResultOf(const std::string& userId, int seasonId
   if (own != reply.scores.end())
     return ResultPeriodData{seasonId, reply.periodId, position, Reward::FromJson(own->reward)};
   // A player whom the ranking leaves out comes after it, and never on the podium.
-  return ResultPeriodData{seasonId, reply.periodId, std::max(position, LeagueMedalsService::PodiumSize), {}};
+  return ResultPeriodData{seasonId, reply.periodId, std::max(position, LeagueMedalsService::PodiumSize), {}, false};
 }
 
 Task<std::optional<ResultPeriodData>> GainRewardsLeft(std::string userId, GetUserStatusResponse reply,

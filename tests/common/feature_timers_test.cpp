@@ -61,6 +61,18 @@ TEST_F(FeatureTimers, DaysAreAddedToARunningEndAndOtherwiseToToday) {
   EXPECT_FALSE(feature.GetEndDate());
 }
 
+TEST_F(FeatureTimers, AClaimUnderAClockAheadCountsFromTheRightDay) {
+  FeatureWithDayCooldown feature("Claimed", 1, 0);
+  At("2026-05-03T12:00:00");
+  feature.Claim();
+  At("2025-05-03T12:00:00");
+  EXPECT_EQ(feature.RemainingTimeToNextClaim(), 12h);
+  EXPECT_EQ(game.Preferences().GetString("Claimed"), "2025-05-03T00:00:00.0000000+02:00");
+  EXPECT_EQ(game.log.Take("is later than now"), 1);
+  At("2025-05-04T00:00:00");
+  EXPECT_TRUE(feature.IsAvailable());
+}
+
 TEST_F(FeatureTimers, ADamagedDateCountsAsNone) {
   game.Preferences().SetString("Date", "soon");
   EXPECT_TRUE(FeatureWithDayCooldown("Date", 1, 0).IsAvailable());

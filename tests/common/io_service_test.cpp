@@ -37,15 +37,21 @@ TEST(IoService, AGeneratedKeyIsPrivateAndKeptAndADamagedOneIsSetAside) {
   game.RestartProcess();
   EXPECT_EQ(Read(), "token");
 
-  // A key damaged twice keeps both damaged copies.
-  for (const std::string damaged : {"AAAA", "BBBB"}) {
-    Files::WriteAtomically(GetPath("cache.key"), damaged);
-    game.RestartProcess();
-    EXPECT_NE(Read("file", {.logException = false}), "token");
-    EXPECT_EQ(game.log.Take("is unreadable"), 1);
-  }
+  // A damaged key comes back from its copy; damaged with its copy, it is made afresh, and every damaged file is kept.
+  Files::WriteAtomically(GetPath("cache.key"), "AAAA");
+  game.RestartProcess();
+  EXPECT_EQ(Read(), "token");
+  EXPECT_EQ(game.log.Take("is unreadable"), 1);
+  EXPECT_EQ(game.log.Take("The key cache is read from cache.last-good.key"), 1);
+  Files::WriteAtomically(GetPath("cache.key"), "BBBB");
+  Files::WriteAtomically(GetPath("cache.last-good.key"), "CCCC");
+  game.RestartProcess();
+  EXPECT_NE(Read("file", {.logException = false}), "token");
+  EXPECT_EQ(game.log.Take("is unreadable"), 2);
+  EXPECT_EQ(game.log.Take("The key cache is made afresh"), 1);
   EXPECT_EQ(Files::Read(GetPath("cache.key.unreadable-1")), "AAAA");
   EXPECT_EQ(Files::Read(GetPath("cache.key.unreadable-2")), "BBBB");
+  EXPECT_EQ(Files::Read(GetPath("cache.last-good.key.unreadable-1")), "CCCC");
 }
 
 TEST(IoService, AFailedWriteLeavesTheOldContentWhole) {

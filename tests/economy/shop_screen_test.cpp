@@ -123,6 +123,22 @@ TEST_F(ShopScreen, ASeasonalPackEndsOnADayWrittenAsEachLanguageWritesIt) {
     expectShown(code, text);
 }
 
+TEST_F(ShopScreen, ASeasonalPackThatEndsWhileTheShopIsOpenIsOfferedAgain) {
+  SetNow("2025-08-20T12:00:00");
+  Open();
+  game.Tap("seasonalTile");
+  TapOnceOpen("buyButton");
+  EXPECT_TRUE(ShowsBalance(50));
+  EXPECT_TRUE(game.Shows("Active until 19 Sep"));
+
+  SetNow("2025-09-19T00:01:00");
+  game.Advance(2s);
+  EXPECT_TRUE(game.Shows("Autumn pack") && game.Shows("More info"));
+  EXPECT_FALSE(game.Shows("Active until"));
+  game.Tap("seasonalTile");
+  game.WaitFor<SeasonPackPopup>();
+}
+
 TEST_F(ShopScreen, OnlyAVideoWatchedToItsEndEarnsAHint) {
   Open();
   EXPECT_TRUE(game.Shows("No video"));

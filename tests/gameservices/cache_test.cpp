@@ -84,6 +84,29 @@ TEST_F(ServiceCache, ADamagedFileIsDeletedAndTheCacheStartsEmpty) {
   }
 }
 
+TEST_F(ServiceCache, IsBoundedInBytesAsWellAsInEntries) {
+  Cache<Team> cache({.size = 3, .maxBytes = 250}, io);
+  // Each item takes about a hundred bytes.
+  for (const char id : std::string("ABC")) cache.Set({std::string(60, id)});
+  EXPECT_EQ(Ids(cache.GetRawItemsDeepCopy()), std::string(60, 'B') + std::string(60, 'C'));
+  cache.Set({"D"});
+  EXPECT_EQ(Ids(cache.GetRawItemsDeepCopy()), std::string(60, 'B') + std::string(60, 'C') + "D");
+}
+
+TEST_F(ServiceCache, AFileLargerThanTheCacheCouldWriteIsDeletedUnread) {
+  const std::string huge = std::string(4 * CacheConfig{}.maxBytes, 'H');
+  for (const bool single : {false, true}) {
+    Files::WriteAtomically(file, fmt::format(R"({{"d":{}}})", single ? Item(huge.c_str(), 0)
+                                                                     : fmt::format("[{}]", Item(huge.c_str(), 0))));
+    if (single)
+      EXPECT_FALSE(SingleItemCache<Team>({.persistentFilePath = file, .persistenceEnabled = true}, io).Get());
+    else
+      EXPECT_TRUE(Cache<Team>(config, io).GetRawItemsDeepCopy().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(game.log.Take("teams.json is larger than a cache keeps and is deleted"), 1);
+  }
+}
+
 TEST_F(ServiceCache, ASaveWithoutAFolderIsLoggedAndTriedAgain) {
   Files::WriteAtomically(file, "in the way");
   config.persistentFilePath = file / "inner.json";

@@ -114,6 +114,8 @@ TEST_F(UserLogin, AReplyWithoutAUserOrASoundTokenLogsNobodyIn) {
     Reply("/User/Login", record);
     EXPECT_THROW(game.Await(LogIn()), std::invalid_argument) << record;
   }
+  EXPECT_EQ(game.log.Take("The login reply is refused: it has no user id"), 1);
+  EXPECT_EQ(game.log.Take("The login reply is refused: its token is empty or holds a control character"), 2);
   EXPECT_EQ(logins, 0);
   EXPECT_EQ(statuses, std::vector<UserAuthenticationStatus>(3));
   EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "vantor-cache/prod/user-token-info.json"));

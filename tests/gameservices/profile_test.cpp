@@ -70,6 +70,21 @@ TEST_F(UserProfile, AListAsksOnlyForWhatIsNotCached) {
   EXPECT_EQ(Fetch({"b"}), Texts{});
 }
 
+TEST_F(UserProfile, NamesFromRepliesAreCutToWhatTheScreensShowAndStrayEntriesSkipped) {
+  std::string accented;
+  for (int letter = 0; letter < 200'000; ++letter) accented += "é";
+  const std::string cut = accented.substr(0, 2 * UserInfo::MaxNameLength);
+  // Entries that are not records are skipped as nulls are.
+  Reply("/UserProfile/GetUsersInfo", fmt::format(R"({{"u":["x",5,{{"uid":"a","n":"{}"}},{{"uid":"b","n":"{}"}},[],
+                                                   {{"uid":"c","n":"Ada"}}]}})",
+                                                 accented, std::string(100'000, 'z')));
+  std::vector<std::string> names;
+  for (const UserInfo& user :
+       game.Await(UserServiceBuilder::UserNetworkService().GetUsersInfoAsync(gameId, {"a", "b", "c"}, {})))
+    names.push_back(user.name);
+  EXPECT_EQ(names, (Texts{cut, std::string(UserInfo::MaxNameLength, 'z'), "Ada"}));
+}
+
 TEST(DisplayName, AFlaggedNameIsShownOnlyToItsOwner) {
   const auto ifEmpty = [](UserInfo, CancellationToken) -> Task<std::string> { co_return "empty"; };
   const auto ifFlagged = [](UserInfo, CancellationToken) -> Task<std::string> { co_return "flagged"; };

@@ -159,6 +159,19 @@ TEST_F(League, AFirstScoreThatTheBacklogDeliversPlacesThePlayer) {
   EXPECT_EQ(Info().status, Status::InGroup);
 }
 
+TEST_F(League, AFirstScoreThatCountedWithoutItsReplyPlacesThePlayerAtItsResend) {
+  Start();
+  game.log.Allow("[COMMON_NET_HTTP]");
+  game.Web().LoseReply(AddScorePath, 1);
+  EXPECT_FALSE(game.Await(Manager().AddScore(5)));
+  game.Step(10);
+  EXPECT_EQ(Info().status, Status::NotInGroup);
+  // The service answers the resend with a plain success, as the player is in a group already.
+  Pass(30s);
+  EXPECT_THAT(ScoresSent(), ElementsAre("1:5", "1:5"));
+  EXPECT_EQ(Info().status, Status::InGroup);
+}
+
 TEST_F(League, OnlyARealPlaceInTheNewestResultCanWinAMedal) {
   Start();
   const auto line = [](const std::string& userId, int rank, const std::string& reward = "") {

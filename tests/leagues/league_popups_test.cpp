@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "common/preference_service.h"
 #include "economy/wallet/hint_currency_service.h"
 #include "leaderboard/leaderboard_fixture.h"
@@ -144,6 +146,30 @@ TEST_F(LeaguePopups, TheRankingHandsOverToTheRewardWhenThePeriodEnds) {
   game.Await(std::move(shown));
   EXPECT_EQ(Hints(), won);
   EXPECT_EQ(GoldMedals(), 0);
+}
+
+TEST_F(LeaguePopups, APlayerLeftOutOfTheRankingIsShownNoPlace) {
+  Start();
+  for (const std::size_t others : {2, 0}) {
+    Score(1);
+    game.Web().Garble("/Leaderboard/GetLastPeriodResult", [others](const std::string& body) {
+      nlohmann::json reply = nlohmann::json::parse(body);
+      nlohmann::json kept = nlohmann::json::array();
+      for (const nlohmann::json& score : reply["r"]["sc"])
+        if (score["uid"] != League().LeagueUserId() && kept.size() < others) kept.push_back(score);
+      reply["r"]["sc"] = kept;
+      return reply.dump();
+    });
+    EndPeriod();
+    Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+    game.WaitFor<LeagueRewardPopup>();
+    game.Advance(1s);
+    EXPECT_FALSE(game.Shows("Place") || game.Shows("You finished")) << others;
+    EXPECT_EQ(game.Find("prize")->property("picture"), "trophy");
+    game.Tap("collectButton");
+    game.Await(std::move(shown));
+    game.Web().Restore("/Leaderboard/GetLastPeriodResult");
+  }
 }
 
 TEST_F(LeaguePopups, ARefusedResultPaysNothingAndComesBackOnlyIfAskingAgainCanHelp) {

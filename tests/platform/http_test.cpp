@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <QDeadlineTimer>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "platform/http/http_client.h"
@@ -45,62 +47,61 @@ int OpenDescriptors() {
   return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
 }
 
-// The listening socket on the port, found among the process's descriptors.
-int ListeningSocket(int port) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    const int descriptor = std::stoi(entry.path().filename());
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    int listening = 0;
-    socklen_t flagSize = sizeof listening;
-    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET &&
-        ntohs(address.sin_port) == port &&
-        getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) == 0 && listening)
-      return descriptor;
-  }
-  return -1;
+// What another program on the machine does to the port of the local services.
+enum class Hostile { Silent, OneHeaderLineASecond, EndlessBody, HeaviestRequest };
+
+std::string Opening(Hostile kind) {
+  if (kind == Hostile::Silent) return "";
+  if (kind == Hostile::OneHeaderLineASecond) return "POST /echo/flood HTTP/1.1\r\n";
+  if (kind == Hostile::EndlessBody) return "POST /echo/flood HTTP/1.1\r\nContent-Length: 2000000000\r\n\r\n";
+  // A million ids, as the game asks for a few dozen.
+  std::string ids = "[\"0\"";
+  for (int id = 1; id < 1'000'000; ++id) ids += ",\"" + std::to_string(id) + '"';
+  const std::string body = R"({"gid":"quillory","uids":)" + ids + "]}";
+  return fmt::format(
+      "POST /UserProfile/GetUsersInfo HTTP/1.1\r\nContent-Type: application/json\r\n"
+      "gameservices-user-version: 3.0.0\r\nContent-Length: {}\r\n\r\n{}",
+      body.size(), body);
 }
 
-// The connections that wait for the listener to accept them, and the most that the kernel lets wait.
-std::pair<int, int> Queue(int listener) {
-  tcp_info info{};
-  socklen_t size = sizeof info;
-  getsockopt(listener, IPPROTO_TCP, TCP_INFO, &info, &size);
-  return {static_cast<int>(info.tcpi_unacked), static_cast<int>(info.tcpi_sacked)};
-}
-
-bool QueueIsFull(int listener) {
-  const auto [waiting, most] = Queue(listener);
-  return waiting >= most;
-}
-
-// Another program on the machine that opens connections to the listener's port one after the other and holds them
-// until it is killed. Each sends a whole request, so that the service holds the connections too.
-pid_t HoldConnections(int listener, int port, int count) {
+// A child process that keeps `count` connections open to the port, opening again whichever is closed, and goes on
+// as `kind` says until it is killed. It uses nothing but system calls, as a forked child must.
+pid_t Harass(int port, Hostile kind, int count) {
+  const std::string opening = Opening(kind);
+  const std::string more = kind == Hostile::OneHeaderLineASecond ? "X-Filler: x\r\n"
+                           : kind == Hostile::EndlessBody        ? std::string(64 << 10, 'x')
+                                                                 : "";
+  std::vector<int> sockets(count, -1);
+  std::vector<std::size_t> sent(count, 0);
   const pid_t child = fork();
   if (child != 0) return child;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  constexpr std::string_view Request = "POST /echo/flood HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
-  for (int connection = 0; connection < count; ++connection) {
-    // The kernel would drop a connection and try it again only seconds later.
-    for (int wait = 0; wait < 100 && Queue(listener).first > 0; ++wait) usleep(1000);
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-      send(client, Request.data(), Request.size(), 0);
+  for (int round = 0;; ++round) {
+    for (std::size_t index = 0; index < sockets.size(); ++index) {
+      int& client = sockets[index];
+      char byte = 0;
+      if (client >= 0 && (recv(client, &byte, 1, MSG_DONTWAIT) == 0 ||
+                          (errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN))) {
+        close(client);
+        client = -1;
+      }
+      if (client < 0) {
+        // Connecting never waits, so that the kernel's queue stays as full as it will get.
+        client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        sent[index] = 0;
+      }
+      if (sent[index] < opening.size()) {
+        const ssize_t count =
+            send(client, opening.data() + sent[index], opening.size() - sent[index], MSG_NOSIGNAL | MSG_DONTWAIT);
+        sent[index] += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+      } else if (!more.empty() && (kind != Hostile::OneHeaderLineASecond || round % 100 == 0)) {
+        send(client, more.data(), more.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      }
+    }
+    usleep(10'000);
   }
-  pause();
-  _exit(0);
-}
-
-// Polls for a minute at most.
-bool HoldsForASecond(const std::function<bool()>& condition) {
-  for (int held = 0, polls = 0; polls < 600; ++polls) {
-    std::this_thread::sleep_for(100ms);
-    held = condition() ? held + 1 : 0;
-    if (held == 10) return true;
-  }
-  return false;
 }
 
 class Http : public Test {
@@ -208,26 +209,72 @@ TEST_F(Http, AStalledRequestEndsByCancellationDroppingOrRelease) {
 TEST_F(Http, AFloodOfConnectionsLeavesTheGameDescriptorsForItsFiles) {
   constexpr int Headroom = 200;
   const int port = QUrl(QString::fromStdString(Url(""))).port();
-  const int listener = ListeningSocket(port);
-  game.Web().Stall("/echo/flood");
-  const pid_t flood = HoldConnections(listener, port, 2 * Headroom);
+  const pid_t flood = Harass(port, Hostile::Silent, 2 * Headroom);
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
   const rlimit tight{static_cast<rlim_t>(OpenDescriptors() + Headroom), limit.rlim_max};
   setrlimit(RLIMIT_NOFILE, &tight);
-  // The service has taken what it will once the kernel keeps the other connections waiting.
-  EXPECT_TRUE(HoldsForASecond([listener] { return QueueIsFull(listener); }));
+  std::this_thread::sleep_for(1s);
 
-  EXPECT_LT(game.Web().StalledCount(), Headroom / 2);
   game.Preferences().SetString("InGameSave", "typed during the flood");
   game.Preferences().Save();
+  EXPECT_EQ(game.Await(Post("/echo")).body, "POST body");
   setrlimit(RLIMIT_NOFILE, &limit);
   kill(flood, SIGKILL);
   waitpid(flood, nullptr, 0);
   EXPECT_EQ(game.log.Take("were not saved"), 0);
   EXPECT_THAT(Files::Read(game.DataFolder() / "preferences.json"), HasSubstr("typed during the flood"));
-  game.Web().Restore();
-  EXPECT_EQ(game.Await(Post("/echo")).body, "POST body");
+}
+
+// However long another program holds the service, the game's requests are answered as if it were not there.
+TEST_F(Http, AnotherProgramCanNeitherHoldUpNorReachTheService) {
+  const int port = QUrl(QString::fromStdString(Url(""))).port();
+  for (const auto& [kind, connections] : {std::pair{Hostile::Silent, 1000},
+                                          {Hostile::OneHeaderLineASecond, 1000},
+                                          {Hostile::EndlessBody, 64},
+                                          {Hostile::HeaviestRequest, 8}}) {
+    const pid_t flood = Harass(port, kind, connections);
+    std::this_thread::sleep_for(1s);
+    for (int request = 0; request < 5; ++request) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(game.Await(Post("/echo")).body, "POST body");
+      const auto answered = std::chrono::steady_clock::now() - start;
+      EXPECT_LT(answered, 2s) << static_cast<int>(kind) << ": " << answered / 1ms << " ms";
+    }
+    kill(flood, SIGKILL);
+    waitpid(flood, nullptr, 0);
+  }
+  EXPECT_EQ(game.Web().Requests("/echo/flood").size(), 0u);
+  EXPECT_EQ(game.Web().Requests("/UserProfile").size(), 0u);
+  EXPECT_EQ(served, 4 * 5);
+}
+
+TEST_F(Http, TheKeyGoesToTheLocalServicesAlone) {
+  game.Await(Post("/echo"));
+  const std::string key = game.Web().Requests("/echo").at(0).Header("Quillory-Local-Key");
+  EXPECT_THAT(key, MatchesRegex("[0-9a-f]{32}"));
+
+  // Another server on loopback, as the settings may name one, hears what the game sends it.
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+  QByteArray heard;
+  QObject::connect(&other, &QTcpServer::newConnection, [&] {
+    QTcpSocket* client = other.nextPendingConnection();
+    QObject::connect(client, &QTcpSocket::readyRead, [&heard, client] { heard += client->readAll(); });
+  });
+  Task<HttpResponse> sent = HttpClient::Instance().Send(
+      {.method = HttpMethod::Get, .url = fmt::format("http://127.0.0.1:{}/", other.serverPort())});
+  // Frames would wait for the request, which this server never answers.
+  for (const QDeadlineTimer deadline(10s); !heard.contains("\r\n\r\n") && !deadline.hasExpired();)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(heard.startsWith("GET / HTTP/1.1\r\n")) << heard.toStdString();
+  EXPECT_FALSE(heard.contains(QByteArray::fromStdString(key)));
+  EXPECT_FALSE(heard.toLower().contains("quillory-local-key"));
+  sent = {};
+
+  EXPECT_THAT(game.log.Text(), Not(HasSubstr(key)));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DataFolder()))
+    EXPECT_FALSE(entry.is_regular_file() && Files::Read(entry).contains(key)) << entry;
 }
 
 TEST_F(Http, QuittingEndsStalledAndSilentConnections) {

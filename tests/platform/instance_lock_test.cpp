@@ -46,7 +46,7 @@ class Copies {
  private:
   [[noreturn]] void Run() {
     InstanceLock lock;
-    const char held = lock.TryLock(path) ? 1 : 0;
+    const char held = lock.TryLock(path) == InstanceLock::Outcome::Held ? 1 : 0;
     char ignored = 0;
     ::close(release[1]);
     const bool told = ::write(answers[1], &held, 1) == 1 && ::read(release[0], &ignored, 1) == 0;
@@ -61,32 +61,40 @@ class Copies {
 
 TEST(InstanceLock, OfCopiesStartedAtOnceExactlyOneRuns) {
   const QTemporaryDir folder;
-  const std::filesystem::path path = folder.filePath("lock").toStdString();
-  Copies copies(path);
+  Copies copies(folder.path().toStdString());
   copies.Start(6);
   EXPECT_EQ(copies.Holders(), 1);
 
   InstanceLock later;
-  EXPECT_FALSE(later.TryLock(path));
+  EXPECT_EQ(later.TryLock(folder.path().toStdString()), InstanceLock::Outcome::HeldByAnotherCopy);
 }
 
-TEST(InstanceLock, ALockWithoutARunningHolderIsTakenWhateverItsFileHolds) {
+TEST(InstanceLock, TheLockGoesWithItsHolderWhateverTheFolderHolds) {
   const QTemporaryDir folder;
-  const std::filesystem::path path = folder.filePath("lock").toStdString();
-  // Left by a crash between creating and filling it, damaged, or naming a process that runs but is no copy.
-  for (const std::string& content :
-       {std::string(), std::string("\xff\n\0", 3), fmt::format("{}\nquillory\n", getpid())}) {
-    Files::WriteAtomically(path, content);
-    {
-      InstanceLock lock;
-      EXPECT_TRUE(lock.TryLock(path)) << content;
-      Copies copies(path);
-      copies.Start(1);
-      EXPECT_EQ(copies.Holders(), 0) << content;
-    }
+  const std::filesystem::path path = folder.path().toStdString();
+  // What earlier versions locked, left as a crash, a damaged file or a stranger might leave it.
+  std::filesystem::create_directory(path / "lock");
+  std::filesystem::create_symlink(path / "gone", path / "lock.link");
+  {
+    InstanceLock lock;
+    EXPECT_EQ(lock.TryLock(path), InstanceLock::Outcome::Held);
     Copies copies(path);
     copies.Start(1);
-    EXPECT_EQ(copies.Holders(), 1) << content;
+    EXPECT_EQ(copies.Holders(), 0);
+  }
+  Copies copies(path);
+  copies.Start(1);
+  EXPECT_EQ(copies.Holders(), 1);
+}
+
+TEST(InstanceLock, AFolderThatCannotBeOpenedGivesNoLockAndSaysWhy) {
+  const QTemporaryDir folder;
+  const std::filesystem::path file = folder.filePath("file").toStdString();
+  Files::WriteAtomically(file, "");
+  for (const std::filesystem::path& path : {file, std::filesystem::path(folder.filePath("missing").toStdString())}) {
+    InstanceLock lock;
+    EXPECT_EQ(lock.TryLock(path), InstanceLock::Outcome::Unavailable) << path;
+    EXPECT_FALSE(lock.Problem().empty()) << path;
   }
 }
 

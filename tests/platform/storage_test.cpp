@@ -2,9 +2,12 @@
 
 #include <csignal>
 
+#include "platform/core/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "support/driver.h"
+#include "support/player.h"
+#include "ui/popups/message_popups.h"
 
 namespace quillory {
 namespace {
@@ -12,6 +15,23 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// No file of this process can grow past a few bytes while it lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{4, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &limit); }
+
+ private:
+  rlimit limit{};
+};
 
 TEST(Preferences, ValuesKeepTheirTypesAcrossARestart) {
   Driver game;
@@ -69,23 +89,107 @@ TEST(Preferences, ADamagedFileGivesWayToItsLastGoodCopy) {
   }
 }
 
+TEST(Preferences, AMissingFileGivesWayToItsLastGoodCopy) {
+  Driver game;
+  const std::filesystem::path file = game.DataFolder() / "preferences.json";
+  game.Preferences().SetInt("LevelIndex_0", 12);
+  game.Quit();
+  std::filesystem::remove(file);
+  game.StartProcess();
+
+  EXPECT_EQ(game.Preferences().GetInt("LevelIndex_0"), 12);
+  EXPECT_EQ(game.log.Take("start from their last good copy"), 1);
+  game.Preferences().Save();
+  EXPECT_THAT(Files::Read(file), HasSubstr("\"LevelIndex_0\": 12"));
+  EXPECT_THAT(Files::Read(game.DataFolder() / "preferences.last-good.json"), HasSubstr("\"LevelIndex_0\": 12"));
+}
+
 TEST(Preferences, AFullDiskLeavesThePreviousFileWhole) {
   Driver game;
   game.Preferences().SetInt("number", 1);
   game.Preferences().Save();
   const std::string before = Files::Read(game.DataFolder() / "preferences.json");
 
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full{4, limit.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  game.Preferences().SetInt("number", 2);
-  game.Preferences().Save();
-  setrlimit(RLIMIT_FSIZE, &limit);
+  {
+    const FullDisk full;
+    game.Preferences().SetInt("number", 2);
+    game.Preferences().Save();
+  }
 
   EXPECT_EQ(game.log.Take("were not saved"), 1);
   EXPECT_EQ(Files::Read(game.DataFolder() / "preferences.json"), before);
+}
+
+TEST(InstallationKeys, AKeyIsReadLenientlyAndComesBackFromItsCopy) {
+  Driver game;
+  const std::filesystem::path file = game.DataFolder() / "device.key";
+  const std::filesystem::path copy = game.DataFolder() / "device.last-good.key";
+  const std::string id = Device::Instance().UniqueIdentifier();
+  const std::string stored = Files::Read(file);
+  EXPECT_EQ(Files::Read(copy), stored);
+  EXPECT_EQ(std::filesystem::status(copy).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  struct Row {
+    std::string key;
+    std::string copy;
+    const char* logged;
+  };
+  // As an editor or `echo` leaves it, damaged with its copy whole, gone with its copy whole.
+  for (const auto& [key, copyKey, logged] :
+       {Row{stored + "\n", stored, "device.key"}, Row{" " + stored + "\r\n", "", "device.key"},
+        Row{stored.substr(0, 10), stored, "device.last-good.key"}, Row{"", stored, "device.last-good.key"}}) {
+    game.Quit();
+    std::filesystem::remove(file);
+    std::filesystem::remove(copy);
+    if (!key.empty()) Files::WriteAtomically(file, key);
+    if (!copyKey.empty()) Files::WriteAtomically(copy, copyKey);
+    game.StartProcess();
+    game.log.Allow("is unreadable");
+    EXPECT_EQ(Device::Instance().UniqueIdentifier(), id) << key;
+    EXPECT_EQ(game.log.Take(fmt::format("The key device is read from {}", logged)), 1) << key;
+    EXPECT_EQ(Files::Read(file), stored) << key;
+    EXPECT_EQ(Files::Read(copy), stored) << key;
+  }
+}
+
+TEST(InstallationKeys, AKeyIsMadeAfreshOnlyWhenNeitherCopyReads) {
+  Driver game;
+  const std::string id = Device::Instance().UniqueIdentifier();
+  EXPECT_EQ(game.log.Text(), "") << "A first start is nothing to tell";
+  game.Quit();
+  Files::WriteAtomically(game.DataFolder() / "device.key", "damaged");
+  Files::WriteAtomically(game.DataFolder() / "device.last-good.key", "damaged too");
+  game.StartProcess();
+  EXPECT_NE(Device::Instance().UniqueIdentifier(), id);
+  EXPECT_EQ(game.log.Take("is unreadable"), 2);
+  EXPECT_EQ(game.log.Take("The key device is made afresh"), 1);
+}
+
+TEST(Preferences, AFullDiskIsToldOnceAndTheProgressSavedWhenSpaceReturns) {
+  Driver game;
+  Player::LaunchAtLevel(game, 2);
+  const std::filesystem::path file = game.DataFolder() / "preferences.json";
+  const std::string before = Files::Read(file);
+  game.log.Allow("were not saved");
+  game.log.Allow("File too large");
+
+  std::optional<FullDisk> full(std::in_place);
+  Player::Type(game, "E");
+  game.WaitFor<PopupWithOneButton>();
+  EXPECT_TRUE(game.Shows("Your progress cannot be saved"));
+  game.Tap("okButton");
+  game.Advance(1s);
+  Player::WaitForGrid(game);
+  Player::Type(game, "E");
+  game.Advance(10s);
+  EXPECT_FALSE(game.Find<PopupWithOneButton>()) << "Told once a session";
+  EXPECT_EQ(Files::Read(file), before);
+
+  full.reset();
+  game.Advance(10s);
+  EXPECT_NE(Files::Read(file), before);
+  EXPECT_EQ(Files::Read(file), Files::Read(game.DataFolder() / "preferences.last-good.json"));
+  EXPECT_EQ(game.log.Take("The preferences are saved again"), 1);
 }
 
 TEST(Settings, TheUsersFileOverlaysTheDefaults) {

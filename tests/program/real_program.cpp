@@ -25,6 +25,7 @@ RealProgram::RealProgram() {
 
 RealProgram::~RealProgram() {
   Kill();
+  Uncover(cover);
   server.terminate();
   server.waitForFinished(PatienceMs);
 }
@@ -54,6 +55,13 @@ void RealProgram::Click(QPoint position) {
 }
 
 void RealProgram::PressBack() { Xdotool({"key", "Escape"}); }
+
+void RealProgram::Cover() {
+  Uncover(std::exchange(cover, nullptr));
+  cover = CoverTheScreen(qPrintable(environment.value("DISPLAY")));
+}
+
+bool RealProgram::IsOnTop() { return TopWindow(qPrintable(environment.value("DISPLAY"))) == window.toULong(); }
 
 int RealProgram::Close() {
   SendCloseRequest(qPrintable(environment.value("DISPLAY")), window.toULong());

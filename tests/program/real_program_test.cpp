@@ -117,11 +117,31 @@ TEST_F(Program, ThePlayerSolvesTheFirstGridInARealWindowAndClosesIt) {
   EXPECT_THAT(program->TakeLog(), Not(testing::ContainsRegex(R"(\[error\]|\[exception\]|\.qml)")));
 }
 
-TEST_F(Program, ALockFileLeftEmptyByACrashKeepsNoCopyOut) {
-  Files::WriteAtomically(program->PreferencesFile().parent_path() / "lock", "");
+TEST_F(Program, ASecondCopyBringsTheFirstToTheFrontAndExits) {
   program->Start();
-  EXPECT_THAT(program->RunSecondCopy(), HasSubstr("Quillory is already running"));
+  program->Cover();
+  ASSERT_FALSE(program->IsOnTop());
+  EXPECT_THAT(program->RunSecondCopy(), HasSubstr("Quillory is already running on " + program->DataFolder().string() +
+                                                  ": its window comes to the front"));
+  const QDeadlineTimer deadline(10s);
+  while (!program->IsOnTop() && !deadline.hasExpired()) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(program->IsOnTop());
   EXPECT_EQ(program->Close(), 0);
+  EXPECT_THAT(program->TakeLog(), HasSubstr("Another copy was started: the window comes to the front"));
+}
+
+TEST_F(Program, NoFileInTheDataFolderLetsASecondCopyIn) {
+  const std::filesystem::path lock = program->DataFolder() / "lock";
+  // Left empty by a crash, a folder, a dangling link.
+  for (const auto& make : std::initializer_list<std::function<void()>>{
+           [&] { Files::WriteAtomically(lock, ""); }, [&] { std::filesystem::create_directory(lock); },
+           [&] { std::filesystem::create_symlink(program->DataFolder() / "gone", lock); }}) {
+    std::filesystem::remove_all(lock);
+    make();
+    program->Start();
+    EXPECT_THAT(program->RunSecondCopy(), HasSubstr("Quillory is already running"));
+    EXPECT_EQ(program->Close(), 0);
+  }
 }
 
 // QUILLORY_KILLS and QUILLORY_SEED make it longer and replay it.

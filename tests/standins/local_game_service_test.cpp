@@ -142,6 +142,12 @@ TEST_F(LocalLeague, FaultyRequestsAreRefusedInTheEnvelopeAndChangeNothing) {
         {Json::array(), tags, 6}})
     EXPECT_EQ(Envelope("/Leaderboard/AddScore", body, query)["s"], status) << body << query;
   EXPECT_EQ(Score(3, 99)["ss"], 3);
+  Json deep = Json::array();
+  for (int depth = 0; depth < 20; ++depth) deep = Json::array({deep});
+  Json ids = Json::array();
+  for (int id = 0; id < 101; ++id) ids.push_back(std::to_string(id));
+  for (const Json& body : {Json{{"uids", ids}}, Json{{"uids", Json::array()}, {"deep", deep}}})
+    EXPECT_EQ(Envelope("/UserProfile/GetUsersInfo", body, gameTag)["s"], 6) << body.dump().substr(0, 40);
 
   const std::string replaced = token;
   EXPECT_EQ(LogIn(), player);

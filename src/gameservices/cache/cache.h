@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -21,13 +22,15 @@ concept Cacheable = requires(const T& value, const JsonReader& json) {
   { T::FromJson(json) } -> std::same_as<T>;
 };
 
-// A bounded store of values, each under its own key. When it is full, the value that was set longest ago makes room.
-// It loads its file when it is built and saves on its interval, on request and when it is destroyed.
+// A store of values, each under its own key, bounded in entries and in bytes. When it is full, the values that were set
+// longest ago make room. It loads its file when it is built and saves on its interval, on request and when it is
+// destroyed.
 template <Cacheable T>
 class Cache : ProcessService {
  public:
   Cache(CacheConfig settings, const IoService& ioService)
-      : config(std::move(settings)), file(config.persistentFilePath, config.encryptionEnabled, ioService, typeid(T)) {
+      : config(std::move(settings)),
+        file(config.persistentFilePath, config.encryptionEnabled, ioService, typeid(T), config.maxBytes) {
     byKey.reserve(config.size);
     file.Load([this](const JsonReader& json) { Restore(json.Get<std::vector<CacheItem<T>>>("d")); });
     if (config.persistenceEnabled && config.saveInterval) tasks.Spawn(SaveLoop(*config.saveInterval));
@@ -37,7 +40,7 @@ class Cache : ProcessService {
   std::optional<T> Get(const std::string& key) {
     const auto found = byKey.find(key);
     if (found == byKey.end()) return std::nullopt;
-    if (!HasExpired(*found->second)) return found->second->value;
+    if (!HasExpired(*found->second.item)) return found->second.item->value;
     Remove(key);
     return std::nullopt;
   }
@@ -59,7 +62,8 @@ class Cache : ProcessService {
   void Remove(const std::string& key) {
     const auto entry = byKey.extract(key);
     if (!entry) return;
-    items.erase(entry.mapped());
+    items.erase(entry.mapped().item);
+    bytes -= entry.mapped().bytes;
     dirty = true;
   }
 
@@ -77,23 +81,35 @@ class Cache : ProcessService {
  private:
   using Items = std::list<CacheItem<T>>;
 
+  struct Place {
+    typename Items::iterator item;
+    // As the item is written.
+    std::size_t bytes;
+  };
+
   bool HasExpired(const CacheItem<T>& item) const {
     return CacheHelper::HasTimestampExpired(config.itemLifetime, item.insertTimestamp);
   }
 
+  // Oldest first, so that each item goes in at the end, and only as many as could stay.
   void Restore(std::vector<CacheItem<T>> stored) {
-    for (CacheItem<T>& item : stored) Insert(std::move(item));
+    std::ranges::sort(stored, {}, &CacheItem<T>::incrementalUniqueId);
+    for (CacheItem<T>& item : std::span(stored).last(std::min(stored.size(), config.size))) Insert(std::move(item));
   }
 
   void Insert(CacheItem<T> item) {
     if (HasExpired(item)) return;
     const std::string key = item.value.GetCacheKey();
     Remove(key);
-    if (!items.empty() && items.size() >= config.size) Remove(items.front().value.GetCacheKey());
+    const std::size_t itemBytes = item.ToJson().ToString().size();
+    if (itemBytes > config.maxBytes) return;
+    while (!items.empty() && (items.size() >= config.size || bytes + itemBytes > config.maxBytes))
+      Remove(items.front().value.GetCacheKey());
     nextId = std::max(nextId, item.incrementalUniqueId + 1);
     const auto place =
         std::ranges::upper_bound(items, item.incrementalUniqueId, {}, &CacheItem<T>::incrementalUniqueId);
-    byKey[key] = items.insert(place, std::move(item));
+    byKey[key] = {items.insert(place, std::move(item)), itemBytes};
+    bytes += itemBytes;
     dirty = true;
   }
 
@@ -108,7 +124,8 @@ class Cache : ProcessService {
   const CacheFile file;
   // By ascending id, so the next to be evicted is in front.
   Items items;
-  std::unordered_map<std::string, typename Items::iterator> byKey;
+  std::unordered_map<std::string, Place> byKey;
+  std::size_t bytes = 0;
   std::int64_t nextId = 0;
   bool dirty = false;
 };

@@ -14,6 +14,8 @@ struct CacheConfig {
 
   // At least 1.
   std::size_t size = 1;
+  // Of the values as they are written; the oldest make room for a new one that would not fit.
+  std::size_t maxBytes = 1 << 20;
   // Without one, items never expire.
   std::optional<TimeSpan> itemLifetime;
   std::filesystem::path persistentFilePath;
@@ -30,6 +32,8 @@ struct SingleItemCacheConfig {
   std::filesystem::path persistentFilePath;
   bool persistenceEnabled = false;
   bool encryptionEnabled = false;
+  // Of the value as it is written; a file that could not hold one of this size is not read.
+  std::size_t maxBytes = 1 << 20;
 };
 
 }  // namespace quillory

@@ -47,7 +47,7 @@ class SingleItemCache : public ExpiringItem<T> {
   SingleItemCache(const SingleItemCacheConfig& config, const IoService& ioService)
       : ExpiringItem<T>(config.itemLifetime) {
     if (!config.persistenceEnabled) return;
-    file.emplace(config.persistentFilePath, config.encryptionEnabled, ioService, typeid(T));
+    file.emplace(config.persistentFilePath, config.encryptionEnabled, ioService, typeid(T), config.maxBytes);
     file->Load([this](const JsonReader& json) {
       if (auto stored = json.Find<CacheItem<T>>("d")) this->Hold(std::move(stored->value), stored->insertTimestamp);
     });

@@ -31,6 +31,8 @@ JsonReader JsonReader::Parse(std::string_view text) {
 
 bool JsonReader::IsNull() const { return value->is_null(); }
 
+bool JsonReader::IsObject() const { return value->is_object(); }
+
 bool JsonReader::Has(std::string_view key) const {
   Demand(value->is_object(), "an object");
   const auto member = value->find(key);

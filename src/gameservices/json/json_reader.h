@@ -26,7 +26,7 @@ template <class T>
 constexpr bool IsOptional<std::optional<T>> = true;
 
 // One value of a document that is not trusted. It reads as a text, a boolean, a double, a signed integer, an
-// enumeration, a vector of these, an optional one that null leaves empty, or a record with
+// enumeration, a vector of these, an optional one that null leaves empty, itself, or a record with
 // `static T FromJson(const JsonReader&)`. Nothing is converted or cut to fit: whatever is not as asked for throws
 // `JsonFormatException`.
 class JsonReader {
@@ -52,7 +52,9 @@ class JsonReader {
 
   template <class T>
   T As() const {
-    if constexpr (std::same_as<T, std::string>)
+    if constexpr (std::same_as<T, JsonReader>)
+      return *this;
+    else if constexpr (std::same_as<T, std::string>)
       return AsText();
     else if constexpr (std::same_as<T, bool>)
       return AsBoolean();
@@ -71,6 +73,7 @@ class JsonReader {
   }
 
   bool IsNull() const;
+  bool IsObject() const;
   bool Has(std::string_view key) const;
   JsonReader Member(std::string_view key) const;
   // For a number with bounds of its own, such as one that becomes a date.

@@ -120,7 +120,7 @@ Task<AddScoreResponse> LeaderboardNetworkService::AddScore(std::string gameId, i
                                                            CancellationToken token) {
   const auto reply = co_await endpoint.Post<AddScoreResponse>("/Leaderboard/AddScore", {gameId, seasonId},
                                                               AddScoreRequest{gameId, seasonId, score}, token);
-  if (reply.scoreStatus == SetScoreStatus::NewGroup) onGroupEntered.Invoke();
+  if (reply.IsAccepted()) onScoreAccepted.Invoke();
   co_return reply;
 }
 

@@ -49,8 +49,8 @@ class LeaderboardNetworkService {
                                                       CancellationToken token);
   // Does nothing while a score is being sent.
   Task<> RetryFailedAddScores(CancellationToken token = {});
-  // Raised by every reply that places the player in a group, whether the score was sent now or from the backlog.
-  Event<>& GroupEnteredEvent() { return onGroupEntered; }
+  // Raised by every reply that accepts a score, whether it was sent now or from the backlog.
+  Event<>& ScoreAcceptedEvent() { return onScoreAccepted; }
 
  private:
   template <class Reply>
@@ -60,7 +60,7 @@ class LeaderboardNetworkService {
 
   LeaderboardEndpoint endpoint;
   ScoreBacklog<AddScoreInfo> backlog;
-  Event<> onGroupEntered;
+  Event<> onScoreAccepted;
   bool isSendingScore = false;
   bool isGettingUserStatus = false;
 };

@@ -25,7 +25,7 @@ class LeaderboardService final : public ILeaderboardConfigurationService, public
   Task<ClientResult<GetSeasonResponse>> GetSeasonInfoAsync(int seasonId, CancellationToken token);
 
   Task<ClientResult<AddScoreResponse>> IncreaseScoreAsync(double amount, CancellationToken token) override;
-  Event<>& GroupEnteredEvent() override { return network.GroupEnteredEvent(); }
+  Event<>& ScoreAcceptedEvent() override { return network.ScoreAcceptedEvent(); }
   Task<ClientResult<GetUserStatusResponse>> GetUserStatusAsync(std::optional<int> seasonId,
                                                                CancellationToken token) override;
   Task<ClientResult<GetLastPeriodResultResponse>> GetLastPeriodResultAsync(int seasonId,

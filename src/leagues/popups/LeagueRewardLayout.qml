@@ -23,9 +23,21 @@ LeagueRewardPopup {
 
         Showcase { objectName: "prize"; width: frame.contentWidth; picture: root.prize }
 
-        FittedLabel { width: frame.contentWidth; text: banner.text; size: Theme.textHuge; strong: true }
+        FittedLabel {
+            width: frame.contentWidth
+            visible: root.placed
+            text: banner.text
+            size: Theme.textHuge
+            strong: true
+        }
 
-        Label { width: frame.contentWidth; balanced: true; text: description.text; color: Theme.inkSoft }
+        Label {
+            width: frame.contentWidth
+            visible: root.placed
+            balanced: true
+            text: description.text
+            color: Theme.inkSoft
+        }
 
         HintRewardStrip { id: reward; width: frame.contentWidth; text: hints.text }
 

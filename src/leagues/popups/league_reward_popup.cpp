@@ -34,6 +34,7 @@ void LeagueRewardPopup::Loaded(PopupEntityId id, PopupToken token) {
   balance->ShowCurrentAmount();
   // The trophy is the winner's: off the podium, the prize is the stars that earned the place.
   prize = result.position < LeagueMedalsService::PodiumSize ? QString("medal-%1").arg(result.Rank()) : "star";
+  placed = result.placed;
   emit changed();
   PopupWithAnimationExposer::Loaded(id, token);
 }

@@ -21,6 +21,8 @@ class LeagueRewardPopup : public quillory::PopupWithAnimationExposer {
   Q_PROPERTY(QQuickItem* rewardPicture MEMBER rewardPicture REQUIRED)
   // A medal for the podium, the cup for every other place.
   Q_PROPERTY(QString prize MEMBER prize NOTIFY changed)
+  // Whether the ranking gave the player a place to tell.
+  Q_PROPERTY(bool placed MEMBER placed NOTIFY changed)
 
  public:
   // Completes when the popup has closed, or at once without a result or without a network.
@@ -42,6 +44,7 @@ class LeagueRewardPopup : public quillory::PopupWithAnimationExposer {
   BalanceExposer* balance = nullptr;
   QQuickItem* rewardPicture = nullptr;
   QString prize;
+  bool placed = true;
 
   ResultPeriodData result;
 };

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/core/log.h"
-
 namespace quillory {
 
 InstanceLock::~InstanceLock() {
@@ -16,12 +14,12 @@ InstanceLock::~InstanceLock() {
 }
 
 // Closed on exec, so that a program that the game starts, such as the link opener, cannot go on holding it.
-bool InstanceLock::TryLock(const std::filesystem::path& path) {
-  descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-  if (errno == EWOULDBLOCK) return false;
-  Log::Warning("The lock {} cannot be taken: {}", path.string(), std::strerror(errno));
-  return true;
+InstanceLock::Outcome InstanceLock::TryLock(const std::filesystem::path& folder) {
+  descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Outcome::Held;
+  if (descriptor >= 0 && errno == EWOULDBLOCK) return Outcome::HeldByAnotherCopy;
+  problem = std::strerror(errno);
+  return Outcome::Unavailable;
 }
 
 }  // namespace quillory

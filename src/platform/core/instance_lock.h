@@ -1,23 +1,29 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace quillory {
 
-// Keeps a second copy of the game off a data folder. The system releases the lock with its holder, so neither a crash
-// nor whatever the file holds can keep a later copy out, and of two copies started at once exactly one gets it.
+// Keeps a second copy of the game off a data folder. It locks the folder itself, which opens whatever it holds, and
+// the system releases the lock with its holder, so neither a crash nor a stray file can keep a later copy out, and of
+// two copies started at once exactly one gets it.
 class InstanceLock {
  public:
+  enum class Outcome { Held, HeldByAnotherCopy, Unavailable };
+
   InstanceLock() = default;
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
   ~InstanceLock();
 
-  // False only while another copy holds it. Any other failure is logged, and the game runs unlocked as before.
-  bool TryLock(const std::filesystem::path& path);
+  Outcome TryLock(const std::filesystem::path& folder);
+  // Why the lock is unavailable.
+  const std::string& Problem() const { return problem; }
 
  private:
   int descriptor = -1;
+  std::string problem;
 };
 
 }  // namespace quillory

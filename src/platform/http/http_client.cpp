@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "platform/core/process.h"
+#include "platform/http/endpoints.h"
 #include "platform/tasks/frame_loop.h"
 #include "platform/tasks/waits.h"
 
@@ -139,6 +140,9 @@ Task<HttpResponse> HttpClient::Transfer(HttpRequest request, CancellationToken t
   token.ThrowIfCancellationRequested();
   const QUrl url = ParseUrl(request.url);
   Validate(url, request.headers);
+  // Added here, never by a caller, so that it goes to the game's own local services alone and is never logged.
+  if (ILocalWebHost* local = Process::Current().Find<ILocalWebHost>())
+    std::ranges::move(local->AdmissionTo(request.url), std::back_inserter(request.headers));
   const QNetworkRequest described = Describe(url, request.headers);
   const QPointer<QNetworkReply> reply = request.method == HttpMethod::Get
                                             ? ManagerFor(url).get(described)

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/process.h"
@@ -32,8 +33,8 @@ PreferenceStore& PreferenceStore::Instance() { return Process::Current().Get<Pre
 PreferenceStore::PreferenceStore()
     : path(Process::Current().DataFolder() / "preferences.json"),
       lastGoodPath(Process::Current().DataFolder() / "preferences.last-good.json") {
-  if (!Exists(path) || Load(path)) return;
-  // The copy is as new as the last save, so the damage loses nothing unless it reached the copy too.
+  if (Exists(path) && Load(path)) return;
+  // The copy is as new as the last save, so a damaged or lost file loses nothing unless the copy went too.
   if (!Exists(lastGoodPath) || !Load(lastGoodPath)) return;
   Log::Warning("The preferences start from their last good copy, {}", lastGoodPath.filename().string());
   // The file is whole again at the next save.
@@ -86,8 +87,10 @@ void PreferenceStore::Save() {
     // Second, so that a failure in between leaves the newest state in the file that is read first.
     Files::WriteAtomically(lastGoodPath, text);
     changed = false;
+    if (std::exchange(failing, false)) Log::Info("The preferences are saved again");
   } catch (const std::exception& error) {
-    Log::Error("The preferences were not saved: {}", error.what());
+    // Once for each run of failures, which can last as long as the disk stays full.
+    if (!std::exchange(failing, true)) Log::Error("The preferences were not saved: {}", error.what());
   }
 }
 

@@ -9,8 +9,8 @@
 namespace quillory {
 
 // The small persistent state of the game: one flat JSON object in `preferences.json`, with its last good copy beside
-// it, from which the game starts when the file is damaged. A value stored under another type than the one asked for
-// reads as absent.
+// it, from which the game starts when the file is damaged or gone. A value stored under another type than the one asked
+// for reads as absent.
 class PreferenceStore {
  public:
   static PreferenceStore& Instance();
@@ -32,6 +32,8 @@ class PreferenceStore {
 
   // Writes what has changed. A failure is logged, keeps the previous file and is tried again at the next call.
   void Save();
+  // Whether the last write failed, as on a full disk, so that what has changed since is not on the disk.
+  bool SaveFailing() const { return failing; }
 
   // While one lives, saves wait for its end and then go in one write, so that after a kill all of them count or none.
   class Batch {
@@ -60,6 +62,7 @@ class PreferenceStore {
   std::filesystem::path lastGoodPath;
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
+  bool failing = false;
   int batches = 0;
 };
 

@@ -21,6 +21,11 @@ std::string LocalWebServer::Address() {
   return listener->Address();
 }
 
+HttpHeaders LocalWebServer::AdmissionTo(const std::string& url) {
+  if (!listener || !(url + '/').starts_with(listener->Address() + '/')) return {};
+  return listener->Admission();
+}
+
 HttpResponse LocalWebServer::Route(const ServedRequest& request) {
   const std::scoped_lock lock(mutex);
   try {

@@ -26,6 +26,7 @@ class LocalWebServer final : public ILocalWebHost, ProcessService {
   // Hands the requests whose path starts with the prefix to the handler. The first mount that matches is taken.
   void Mount(std::string pathPrefix, Handler handler);
   std::string Address() override;
+  HttpHeaders AdmissionTo(const std::string& url) override;
   WebScript& Script() { return script; }
 
  private:

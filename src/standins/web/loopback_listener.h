@@ -29,8 +29,8 @@ struct ServedConnection {
   int socket;
 };
 
-// Speaks HTTP on a free loopback port while it lives. Each connection carries one request and has its own thread, and
-// a few dozen are served at a time; the others wait their turn.
+// Speaks HTTP on a free loopback port while it lives, to those who show its key. Each connection carries one request
+// and has its own thread, and a few dozen are served at a time; the others wait their turn.
 class LoopbackListener {
  public:
   // Without a response the connection is cut.
@@ -42,6 +42,9 @@ class LoopbackListener {
   ~LoopbackListener();
 
   std::string Address() const;
+  // The headers that a request must carry to be served: a key made afresh for each listener and never stored, so that
+  // no other program can have it.
+  HttpHeaders Admission() const;
 
  private:
   class Server;

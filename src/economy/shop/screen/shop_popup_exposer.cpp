@@ -30,6 +30,9 @@ Task<> ShopPopupExposer::Lifetime(PopupToken, CancellationToken cancellationToke
       case Action::BuySeasonalPack:
         co_await BuySeasonalPack(cancellationToken);
         break;
+      case Action::SeasonalPackEnded:
+        seasonalPackExposer->setVisible(InitSeasonalPack());
+        break;
       case Action::ShowAdsForElement:
         co_await HandleAds(cancellationToken);
         break;
@@ -47,7 +50,12 @@ Task<> ShopPopupExposer::Close(PopupToken token, CancellationToken cancellationT
 Task<ShopPopupExposer::Choice> ShopPopupExposer::WaitForAction(const CancellationToken& token) {
   std::vector<Task<Choice>> inputs;
   const auto offer = [&](Button* button, Choice choice) { inputs.push_back(On(button->OnClickAsync(token), choice)); };
-  if (!SeasonPackService::Instance().IsPackAlreadyActive()) offer(seasonalPackExposer, {Action::BuySeasonalPack});
+  // A pack that ends while the shop is open is offered again at once.
+  const auto packActive = [] { return SeasonPackService::Instance().IsPackAlreadyActive(); };
+  if (packActive())
+    inputs.push_back(On(WaitWhile(packActive, token), Choice{Action::SeasonalPackEnded}));
+  else
+    offer(seasonalPackExposer, {Action::BuySeasonalPack});
   for (const auto& [tile, productId] : packBuyButtons) offer(tile, {Action::BuyPack, tile});
   offer(stopAdsItemExposer, {Action::BuyStopAds});
   offer(adsItem, {Action::ShowAdsForElement});

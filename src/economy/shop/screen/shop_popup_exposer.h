@@ -30,7 +30,7 @@ class ShopPopupExposer : public quillory::PopupWithAnimationExposer {
   void Loaded(PopupEntityId id, PopupToken token) override;
 
  private:
-  enum class Action { BuyStopAds, BuyPack, BuySeasonalPack, ShowAdsForElement, Quit };
+  enum class Action { BuyStopAds, BuyPack, BuySeasonalPack, SeasonalPackEnded, ShowAdsForElement, Quit };
 
   struct Choice {
     Action action;

@@ -4,6 +4,7 @@
 
 #include "gameservices/http/response_base.h"
 #include "gameservices/user/user_config.h"
+#include "gameservices/user/user_log.h"
 #include "platform/core/device.h"
 
 namespace quillory {
@@ -91,9 +92,14 @@ Task<ProviderLoginResponse> AuthenticationNetworkService::ProviderLoginAsync(con
   co_return reply;
 }
 
+// A refusal is logged here, because callers that wait for a login only learn that it failed. The token is never quoted.
 void AuthenticationNetworkService::Accept(Login accepted, const std::optional<std::string>& newUserToken) {
-  if (accepted.userId.empty()) throw std::invalid_argument("The login reply has no user id");
-  if (newUserToken && !IsUsableToken(*newUserToken)) throw std::invalid_argument("The login reply has no usable token");
+  const auto refuse = [](const char* reason) {
+    UserLogHelper::Error(fmt::format("The login reply is refused: {}", reason));
+    throw std::invalid_argument(fmt::format("The login reply is refused: {}", reason));
+  };
+  if (accepted.userId.empty()) refuse("it has no user id");
+  if (newUserToken && !IsUsableToken(*newUserToken)) refuse("its token is empty or holds a control character");
   login = std::move(accepted);
   if (newUserToken) SetUserToken(*newUserToken);
   onAuthenticated.Invoke();

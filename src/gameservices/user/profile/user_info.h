@@ -20,6 +20,9 @@ struct UserInfo {
   std::string picture;
   // The service objects to the name; other players see a substitute.
   bool isBadBehaviour = false;
+
+  // In characters: more than any screen shows, and far less than a hostile reply could send.
+  static constexpr std::size_t MaxNameLength = 32;
 };
 
 }  // namespace quillory

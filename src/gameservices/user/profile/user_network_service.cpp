@@ -9,7 +9,7 @@
 namespace quillory {
 namespace {
 
-// In both reads a user without an id is no user, and in a list a null is none either.
+// In both reads a user without an id is no user, and in a list anything but a record is none either.
 struct GetUserInfoResponse {
   static GetUserInfoResponse FromJson(const JsonReader& json) {
     const auto user = json.GetOrDefault<UserInfo>("u");
@@ -22,8 +22,9 @@ struct GetUserInfoResponse {
 struct GetUsersInfoResponse {
   static GetUsersInfoResponse FromJson(const JsonReader& json) {
     std::vector<UserInfo> users;
-    for (auto& user : json.GetOrDefault<std::vector<std::optional<UserInfo>>>("u"))
-      if (user && !user->userId.empty()) users.push_back(*std::move(user));
+    for (const JsonReader& entry : json.GetOrDefault<std::vector<JsonReader>>("u"))
+      if (entry.IsObject())
+        if (UserInfo user = entry.As<UserInfo>(); !user.userId.empty()) users.push_back(std::move(user));
     return {std::move(users)};
   }
 

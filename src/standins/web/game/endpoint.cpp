@@ -7,6 +7,9 @@
 namespace quillory::local {
 namespace {
 
+// The game asks for a group at a time, and a group has 30 players.
+constexpr std::size_t MaxListSize = 100;
+
 void Demand(bool holds) {
   if (!holds) throw Refusal{EnvelopeStatus::InvalidParameter};
 }
@@ -21,7 +24,8 @@ std::string Call::Text(const char* key, bool mayBeEmpty) const {
 }
 
 std::vector<std::string> Call::Texts(const char* key) const {
-  Demand(Has(key) && body[key].is_array() && std::ranges::all_of(body[key], &nlohmann::json::is_string));
+  Demand(Has(key) && body[key].is_array() && body[key].size() <= MaxListSize &&
+         std::ranges::all_of(body[key], &nlohmann::json::is_string));
   return body[key];
 }
 

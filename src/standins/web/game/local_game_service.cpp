@@ -7,6 +7,7 @@
 
 #include "platform/core/device.h"
 #include "platform/storage/files.h"
+#include "platform/storage/json_parse.h"
 
 namespace quillory {
 namespace {
@@ -75,7 +76,13 @@ HttpResponse LocalGameService::Serve(const local::Endpoint& endpoint, std::strin
 }
 
 local::Json LocalGameService::Answer(const local::Endpoint& endpoint, const ServedRequest& request) {
-  const auto body = nlohmann::json::parse(request.body, nullptr, false);
+  nlohmann::json body;
+  try {
+    // The game's bodies are flat records; a deep one would be copied and freed by recursion.
+    body = JsonParse::Parse(request.body, 8);
+  } catch (const std::exception&) {
+    throw Refusal{EnvelopeStatus::InvalidParameter};
+  }
   if (!body.is_object()) throw Refusal{EnvelopeStatus::InvalidParameter};
   local::Call call{body, OpenDatabase(), Now(), {}};
   CheckTags(call, request);
