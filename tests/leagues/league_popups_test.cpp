@@ -165,7 +165,7 @@ TEST_F(LeaguePopups, APlayerLeftOutOfTheRankingIsShownNoPlace) {
     game.WaitFor<LeagueRewardPopup>();
     game.Advance(1s);
     EXPECT_FALSE(game.Shows("Place") || game.Shows("You finished")) << others;
-    EXPECT_EQ(game.Find("prize")->property("picture"), "trophy");
+    EXPECT_EQ(game.Find("prize")->property("picture"), "star");
     game.Tap("collectButton");
     game.Await(std::move(shown));
     game.Web().Restore("/Leaderboard/GetLastPeriodResult");
