@@ -87,9 +87,9 @@ Task<> PopupManager::Show(PopupState state, CancellationToken cancellationToken)
   if (!state.entity->CanOpen(state.token)) co_return Remove(state.token);
   co_await state.entity->Load(state.token, cancellationToken);
   cancellationToken.ThrowIfCancellationRequested();
-  state.leavesInputOpen = state.entity->LeavesInputOpen(state.token);
-  if (IsInFront(state.token)) activePopup->leavesInputOpen = state.leavesInputOpen;
-  if (!state.leavesInputOpen) Button::EndPressesUnderWay();
+  const bool leavesInputOpen = state.entity->LeavesInputOpen(state.token);
+  if (IsInFront(state.token)) activePopup->leavesInputOpen = leavesInputOpen;
+  if (!leavesInputOpen) Button::EndPressesUnderWay();
   co_await state.entity->Open(state.token, depths.standardDepth + depths.depthStep, cancellationToken);
 }
 

@@ -121,7 +121,6 @@ Task<> GameplayMenu::OpenTask(ViewEntityId from, CancellationToken token) {
 }
 
 Task<> GameplayMenu::CloseTask(ViewEntityId to, CancellationToken token) {
-  Grid().Timer().StopTimer();
   gridScrollView->ZoomOut();
   // The loop that keeps the zoom button's icon has ended, and the grid is on its way to being whole.
   zoomButton->SetZoom(true);
