@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/preference_service.h"
+#include "economy/gift/daily_reward_five_days_popup.h"
 #include "economy/wallet/hint_currency_service.h"
 #include "leaderboard/leaderboard_fixture.h"
 #include "leagues/league_manager.h"
@@ -10,6 +11,7 @@
 #include "leagues/popups/ranking/league_ranking_popup.h"
 #include "leagues/popups/rewards/reward_presentation_popup.h"
 #include "leagues/rank/point_base_ranking_service.h"
+#include "leagues/rank/point_rank_popup.h"
 #include "leagues/records/player_records.h"
 #include "play/model/progress/level_progression.h"
 #include "support/contrast.h"
@@ -102,6 +104,33 @@ TEST_F(LeaguePopups, ANameNeedsThreeToFifteenCharactersAndTheServicesConsent) {
   EXPECT_EQ(game.log.Take("ServiceUnavailable (998)"), 1);
   EXPECT_EQ(League().DisplayName(), before);
   EXPECT_FALSE(ProfileInfoService::IsProfileInfoAlreadySet());
+}
+
+// The scrim around a card is no button of the popup's: Enter presses the one it has, and in the name field saves.
+TEST_F(LeaguePopups, EnterPressesAPopupsOneButtonAndSavesAValidName) {
+  Start();
+  const std::function<Task<>()> popups[] = {
+      [] { return PointRankPopup::ShowPointRankPopup({Rank::Ruby, 1, 900, 7}, {}); },
+      []() -> Task<> { co_await LeagueNotInGroupPopup::ShowPopup({}); },
+      [] { return DailyRewardFiveDaysPopup::ShowDailyRewardPopup(5, 60, {}); },
+  };
+  for (const auto& show : popups) {
+    Task<> shown = show();
+    game.Advance(2s);
+    game.PressKey(Qt::Key_Return);
+    EXPECT_TRUE(game.RunUntil([&] { return shown.IsCompleted(); }, 5s));
+  }
+
+  Task<> naming = EditLeagueNamePopup::ShowPopup({});
+  game.WaitFor<EditLeagueNamePopup>();
+  game.TypeText("Al");
+  game.PressKey(Qt::Key_Return);
+  game.Advance(1s);
+  EXPECT_FALSE(naming.IsCompleted());
+  game.TypeText("ma");
+  game.PressKey(Qt::Key_Return);
+  game.Await(std::move(naming));
+  EXPECT_EQ(League().DisplayName(), "Alma");
 }
 
 TEST_F(LeaguePopups, ARankingThatCannotBeShownEndsInTheErrorMessage) {

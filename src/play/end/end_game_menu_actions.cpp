@@ -6,6 +6,7 @@
 #include "feedback/sfx_manager.h"
 #include "leagues/rank/ranking_point_service.h"
 #include "platform/tasks/carry_on.h"
+#include "platform/widgets/arrivals.h"
 #include "play/end/end_game_menu.h"
 #include "play/gameplay/gameplay_menu.h"
 
@@ -30,7 +31,7 @@ Task<> EndGameMenu::GainStarsAgain(CancellationToken token) {
 Task<> EndGameMenu::LifeTask(CancellationToken token) {
   // The screen follows the grid's last letter by itself, and has wholly appeared once its bars have filled: a quick
   // tap meant for the keys would land on its buttons.
-  ArrivalWithoutPresses::SettleFromNow();
+  Arrivals::Arrived(Arrival::ByItself);
   Actions action = co_await WaitForAction(token);
   for (; action == Actions::Ads; action = co_await WaitForAction(token))
     co_await CarryOnAfter(HandleAdsButtonClicked(token), token);

@@ -144,7 +144,9 @@ class GameplayMenu : public quillory::ViewExposer {
   Task<bool> ShowLeagueTutorial(CancellationToken token);
   static bool ShouldShowHintTutorial();
   static Task<> DelayedShouldShowTutorialTask(CancellationToken token);
-  Task<bool> ShowHintTutorial(CancellationToken token);
+  // What the player did that closed the tip, if anything but its own button.
+  Task<std::optional<Actions>> ShowHintTutorial(CancellationToken token);
+  Task<> WaitForActionUnderTip(CancellationToken token);
   bool ShouldShowFirstDashWordTutorial() const;
   Task<> WaitForFirstDashWordTutorial(CancellationToken token);
   Task<> ShowFirstDashWordTutorial(CancellationToken token);
@@ -173,6 +175,7 @@ class GameplayMenu : public quillory::ViewExposer {
   CancellationSource lifeTimeTokenSource;
   std::optional<WhenAnyChannel<Actions>> menuActionChannel;
   char16_t lastKeyboardLetterClicked = 0;
+  std::optional<Actions> actionUnderTip;
   GridPosition lastGridSquareClicked;
   GridPosition currentLetterPosition = NoSelection;
   int currentWordIndex = 0;

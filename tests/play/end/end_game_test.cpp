@@ -168,6 +168,15 @@ TEST_F(EndGame, ATapWhileItArrivesAndInItsFirstHalfSecondStartsNoVideo) {
   CloseAd(game);
 }
 
+// A player at the keyboard goes on with Enter rather than waiting for the bar or taking the mouse.
+TEST_F(EndGame, EnterLeadsToTheNextGridAtOnce) {
+  StartAt(1);
+  FinishGrid();
+  game.PressKey(Qt::Key_Return);
+  Player::WaitForGrid(game, 2s);
+  EXPECT_EQ(GetCurrentLevelIndex(), 2);
+}
+
 TEST_F(EndGame, TheVideoIsOfferedAsSoonAsOneHasLoaded) {
   Mediation().script.loadTime = 12s;
   StartAt(1);

@@ -162,6 +162,20 @@ TEST_F(Typing, AKeyOfTheDesktopTypesOnceHoweverLongItIsHeld) {
   EXPECT_FALSE(game.Find("keyC")->property("pressed").toBool());
 }
 
+// A key types as it goes down, as in any text field, whatever order the keys come up in.
+TEST_F(Typing, KeysLandInTheOrderTheyGoDown) {
+  game.HoldKey(Qt::Key_C);
+  game.HoldKey(Qt::Key_A);
+  EXPECT_EQ(Row(2), "#CA.#");
+  game.LiftKey(Qt::Key_A);
+  game.LiftKey(Qt::Key_C);
+  game.HoldKey(Qt::Key_T);
+  game.LiftKey(Qt::Key_T);
+  EXPECT_EQ(Row(2), "#CAT#");
+  EXPECT_TRUE(Player::Grid().GetDefinition(0).isValidated);
+  EXPECT_EQ(Player::Grid().GetFailedWordCount(), 0);
+}
+
 // Behind a message with a grey zone the keys are out of reach; Enter presses its one button.
 TEST_F(Typing, AKeyTypesNothingBehindAPopupThatHoldsTheInput) {
   const Task<> message = PopupWithOneButton::ShowPopupFromText("One moment", true, nullptr, {});
