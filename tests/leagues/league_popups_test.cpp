@@ -230,12 +230,14 @@ TEST_F(LeaguePopups, TheRewardNamesThePlaceAsEachLanguageWritesIt) {
   EndPeriod();
   LeaderboardInfo info = League().Info();
   for (const auto [code, place, banner, description] : {
-           std::tuple{"en", 1, "Place 1", "You finished #1 in your group."},
+           std::tuple{"en", 1, "1st place", "You finished 1st in your group."},
+           {"en", 13, "13th place", "You finished 13th in your group."},
+           {"en", 22, "22nd place", "You finished 22nd in your group."},
            {"fr", 1, "1re place", "Vous terminez à la 1re place de votre groupe."},
            {"fr", 21, "21e place", "Vous terminez à la 21e place de votre groupe."},
            {"de", 2, "Platz 2", "Du hast in deiner Gruppe Platz 2 erreicht."},
            {"it", 8, "8º posto", "Hai chiuso in 8ª posizione nel tuo gruppo."},
-           {"nl", 11, "Plaats 11", "Je bent als nummer 11 van je groep geëindigd."},
+           {"nl", 11, "11e plaats", "Je bent 11e geworden in je groep."},
        }) {
     Localization::Instance().SelectLocale(code);
     info.resultPeriodData->position = place - 1;
