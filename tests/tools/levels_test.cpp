@@ -39,7 +39,8 @@ auto IsRefusedWith(std::string_view complaint) {
   return ThrowsMessage<std::runtime_error>(HasSubstr(std::string(complaint)));
 }
 
-// Words over a few letters cross easily, which keeps composing quick.
+// Words over a few letters cross easily, which keeps composing quick. Many have a plural, which must not follow them
+// too soon, and some have no plain clue but one that gives them away, which no grid may use.
 Lexicon MadeUpLexicon() {
   SeededDice dice(1);
   std::string text = "TEA 1 | Teas | Hot drink\n";
@@ -47,7 +48,12 @@ Lexicon MadeUpLexicon() {
   for (int i = 0; i < 1200; ++i) {
     std::string answer(2 + i % 7, ' ');
     for (char& letter : answer) letter = "AEINRST"[dice.Below(7)];
-    if (answers.insert(answer).second) text += fmt::format("{0} 1 | {1} ___ | {1} | * {1}?\n", answer, i);
+    if (!answers.insert(answer).second) continue;
+    if (i % 10 == 0)
+      text += fmt::format("{0} 1 | {0}S | * {1}?\n", answer, i);
+    else
+      text += fmt::format("{0} 1 | {1} ___ | {1} | * {1}?\n", answer, i);
+    if (answer.size() >= 4 && answers.insert(answer + "S").second) text += fmt::format("{0}S 1 | {1}s\n", answer, i);
   }
   return ParseLexicon(text);
 }
