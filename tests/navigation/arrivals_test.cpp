@@ -32,7 +32,7 @@ struct ShopUnderAMessage {
     LoadAds(game);
     game.TapText("Watch");
     CloseAd(game);
-    EXPECT_TRUE(game.Shows("Error while showing ad"));
+    EXPECT_TRUE(game.Shows("The ad couldn’t be shown"));
   }
 
   Driver game;
@@ -51,7 +51,7 @@ TEST(Arrivals, ADoubleTapOnAMessageBuysNothingOfWhatItUncovers) {
     game.Advance(gap);
     game.TapAt(ok);
     game.Advance(2s);
-    EXPECT_FALSE(game.Shows("Error while showing ad"));
+    EXPECT_FALSE(game.Shows("The ad couldn’t be shown"));
     EXPECT_EQ(Balance(), before) << gap.count() << " s apart";
     EXPECT_FALSE(shop.visit.IsCompleted());
     // Later, the same spot is the shop's again.
