@@ -68,6 +68,15 @@ TEST_F(DailyGift, TheStreakGrowsAcrossMidnightsAndClockChangesAndRestartsAfterAM
   }
 }
 
+TEST_F(DailyGift, AClockSetBackAndForwardAgainGivesNoSecondGift) {
+  PreferenceService::SetNotificationActive(false);
+  for (const auto [time, hints] :
+       {std::pair{"05-02T10:00", 1}, {"05-01T10:00", 0}, {"05-02T10:00", 0}, {"05-02T23:59", 0}, {"05-03T00:00", 2}}) {
+    SetNow(fmt::format("2025-{}:00", time));
+    EXPECT_EQ(Visit(), hints) << time;
+  }
+}
+
 TEST_F(DailyGift, ANegativeStreakCountsAsNone) {
   PreferenceService::SetNotificationActive(false);
   Gifts().SetLastConsumedDate(Calendar::Now() - 24h);
