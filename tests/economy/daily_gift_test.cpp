@@ -5,6 +5,7 @@
 #include "economy/gift/daily_reward_popup.h"
 #include "platform/desktop/notification_center.h"
 #include "support/fake_desktop.h"
+#include "support/kill_points.h"
 
 namespace quillory {
 namespace {
@@ -75,6 +76,15 @@ TEST_F(DailyGift, AClockSetBackAndForwardAgainGivesNoSecondGift) {
     SetNow(fmt::format("2025-{}:00", time));
     EXPECT_EQ(Visit(), hints) << time;
   }
+}
+
+TEST_F(DailyGift, AKillAtAnyWriteOfAClaimLeavesTheGiftWholeOrUnclaimed) {
+  PreferenceService::SetNotificationActive(false);
+  Gifts().SetLastConsumedDate(Calendar::Now() - 24h);
+  Gifts().SetSuccessiveDays(4);
+  KillPoints kills(game);
+  EXPECT_EQ(Visit(), 5);
+  kills.ExpectEachWholeOrNotBegun({"LastClaimed", "SuccessiveDays", "HintTokenAmount", "TimedDoubleStar"});
 }
 
 TEST_F(DailyGift, ANegativeStreakCountsAsNone) {

@@ -213,6 +213,23 @@ TEST_F(EndGame, TheLevelAndAllItsStarsAreWrittenTogetherBeforeTheBarMoves) {
   EXPECT_EQ(RankingPoint(), 8);
 }
 
+// Sent afterwards, the score of a grid whose stars a kill had saved was lost.
+TEST_F(EndGame, TheLeaguesScoreIsWrittenWithTheStarsAndSentOnce) {
+  StartAt(20, 4);
+  std::vector<nlohmann::json> writes;
+  game.Preferences().writing = [&](const std::string& text) { writes.push_back(nlohmann::json::parse(text)); };
+  FinishGrid();
+  game.Advance(3s);
+  game.Preferences().writing = nullptr;
+
+  const auto stars = std::ranges::find_if(writes, [](const auto& write) { return write.value("RankingPoint", 0) > 4; });
+  ASSERT_NE(stars, writes.end());
+  EXPECT_EQ(stars->value("RankingPoint", 0), 6);
+  EXPECT_EQ(stars->value("LeagueScoreToSend", 0), 2);
+  EXPECT_EQ(game.Web().Requests(AddScorePath).size(), 1u);
+  EXPECT_FALSE(game.Preferences().HasKey("LeagueScoreToSend"));
+}
+
 TEST_F(EndGame, ScoresGoToTheLeagueFromTheTwentiethGridOn) {
   StartAt(18);
   FinishGrid();
