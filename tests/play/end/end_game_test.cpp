@@ -14,6 +14,7 @@
 #include "play/model/progress/in_game_save.h"
 #include "play/model/progress/level_progression.h"
 #include "support/advertising.h"
+#include "support/kill_points.h"
 #include "support/levels.h"
 #include "support/player.h"
 #include "ui/dark_mode_manager.h"
@@ -144,6 +145,18 @@ TEST_F(EndGame, AWatchedVideoGrantsTheStarsAgainOncePerGrid) {
   WatchAd(game);
   game.Advance(2s);
   EXPECT_EQ(RankingPoint(), 8);
+}
+
+TEST_F(EndGame, AKillAtAnyWriteOfAVideosStarsLeavesThemWholeOrUnwatched) {
+  StartAt(1);
+  FinishGrid();
+  game.Advance(7s);
+  KillPoints kills(game);
+  game.Tap("adsButton");
+  WatchAd(game);
+  game.Advance(2s);
+  EXPECT_EQ(RankingPoint(), 4);
+  kills.ExpectEachWholeOrNotBegun({"RewardedSeen", "RankingPoint"});
 }
 
 // The video's button comes where the top row of keys was, so a quick tap after the last letter would land on it.
