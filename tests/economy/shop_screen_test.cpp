@@ -6,6 +6,7 @@
 #include "economy/shop/screen/shop_popup_exposer.h"
 #include "standins/ads/placeholder_banner.h"
 #include "support/advertising.h"
+#include "support/kill_points.h"
 
 namespace quillory {
 namespace {
@@ -151,6 +152,16 @@ TEST_F(ShopScreen, OnlyAVideoWatchedToItsEndEarnsAHint) {
   CloseAd(game);
   EXPECT_TRUE(ShowsBalance(1));
   EXPECT_TRUE(game.Shows("The ad couldn’t be shown"));
+}
+
+TEST_F(ShopScreen, AKillAtAnyWriteOfAVideosRewardLeavesItWholeOrUnwatched) {
+  Open();
+  LoadAds(game);
+  KillPoints kills(game);
+  game.TapText("Watch");
+  WatchAd(game);
+  EXPECT_TRUE(ShowsBalance(1));
+  kills.ExpectEachWholeOrNotBegun({"RewardedSeen", "HintTokenAmount"});
 }
 
 TEST_F(ShopScreen, LeavingEmptyHandedPitchesTheFirstBuyOfferEvenWhileItRests) {

@@ -16,6 +16,8 @@
 #include "play/model/progress/level_progression.h"
 #include "support/contrast.h"
 #include "support/fake_desktop.h"
+#include "support/kill_points.h"
+#include "ui/dark_mode_manager.h"
 #include "ui/popups/message_popups.h"
 
 namespace quillory {
@@ -222,6 +224,67 @@ TEST_F(LeaguePopups, ARefusedResultPaysNothingAndComesBackOnlyIfAskingAgainCanHe
 
   Device::Instance().offline = true;
   EXPECT_TRUE(LeagueRewardPopup::ShowRewardPopup({}).IsCompleted());
+}
+
+// The first mark never reaches the service; the second does, but its reply is lost on the way back.
+TEST_F(LeaguePopups, ARewardWhoseMarkWentUnansweredIsPaidOnceAtTheNextCollect) {
+  Start();
+  Score(100'000);
+  EndPeriod();
+  const LeaderboardInfo withResult = League().Info();
+  const int won = withResult.resultPeriodData->reward.c;
+  game.Web().Record();
+  const auto collect = [&] {
+    League().SetInfo(withResult);
+    Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+    game.WaitFor<LeagueRewardPopup>();
+    game.Tap("collectButton");
+    game.Advance(1s);
+    const bool waited = game.Find("collectSpinner");
+    if (waited) {
+      game.Screenshot("league-reward-marking");
+      DarkModeManager::Instance().ToggleDarkMode(true);
+      game.Step(2);
+      game.Screenshot("league-reward-marking-dark");
+      DarkModeManager::Instance().ToggleDarkMode(false);
+      game.Advance(30s);
+    }
+    if (game.Find<PopupWithOneButton>()) DismissError();
+    game.Await(std::move(shown));
+    return waited;
+  };
+
+  game.Web().Stall(MarkPath, 1);
+  EXPECT_TRUE(collect()) << "no sign that the mark is on its way";
+  EXPECT_EQ(game.log.Take("InnerException: The request has timed out"), 1);
+  game.Web().LoseReply(MarkPath, 1);
+  collect();
+  EXPECT_EQ(game.log.Take("InnerException: Connection closed"), 1);
+  EXPECT_EQ(Hints(), 0);
+  EXPECT_TRUE(League().Info().resultPeriodData);
+
+  // The service now answers that the result is already marked: the first time that pays, and never again.
+  for (int time = 0; time < 2; ++time) {
+    collect();
+    EXPECT_EQ(Hints(), won) << time;
+    EXPECT_EQ(GoldMedals(), 1) << time;
+    EXPECT_FALSE(League().Info().resultPeriodData) << time;
+  }
+  EXPECT_EQ(Count(MarkPath), 4u);
+  EXPECT_EQ(game.log.Take("AlreadyMarked (2)"), 1);
+}
+
+TEST_F(LeaguePopups, AKillAtAnyWriteOfACollectLeavesTheRewardWholeOrUnpaid) {
+  Start();
+  Score(100'000);
+  EndPeriod();
+  Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+  game.WaitFor<LeagueRewardPopup>();
+  KillPoints kills(game);
+  game.Tap("collectButton");
+  game.Await(std::move(shown));
+  EXPECT_GT(Hints(), 0);
+  kills.ExpectEachWholeOrNotBegun({"HintTokenAmount", "UserLeaderboardMedalsKey_0"});
 }
 
 TEST_F(LeaguePopups, TheRewardNamesThePlaceAsEachLanguageWritesIt) {

@@ -83,6 +83,7 @@ void PreferenceStore::Save() {
   for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
   const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
   try {
+    if (writing) writing(text);
     Files::WriteAtomically(path, text);
     // Second, so that a failure in between leaves the newest state in the file that is read first.
     Files::WriteAtomically(lastGoodPath, text);

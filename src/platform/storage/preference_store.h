@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class PreferenceStore {
   void Save();
   // Whether the last write failed, as on a full disk, so that what has changed since is not on the disk.
   bool SaveFailing() const { return failing; }
+  // Hears each content before it goes to the file, so that a test can start again from what a kill at any write leaves.
+  // What it throws fails the save.
+  std::function<void(const std::string& text)> writing;
 
   // While one lives, saves wait for its end and then go in one write, so that after a kill all of them count or none.
   class Batch {

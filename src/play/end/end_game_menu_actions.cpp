@@ -5,6 +5,7 @@
 #include "common/saturating.h"
 #include "feedback/sfx_manager.h"
 #include "leagues/rank/ranking_point_service.h"
+#include "platform/storage/preference_store.h"
 #include "platform/tasks/carry_on.h"
 #include "platform/widgets/arrivals.h"
 #include "play/end/end_game_menu.h"
@@ -16,7 +17,6 @@ Task<> EndGameMenu::HandlePointAndRankIncrement(CancellationToken token) {
   rankingProgressBar->SetUp(shownPoints, Gain());
   const PointAndRankIncrement increment = PointAndRankIncrementOf(shownPoints, Gain());
   shownPoints = SaturatingAdd(shownPoints, Gain());
-  tasks.Spawn(leagueBlock->UpdateLeagueScore(Gain(), token));
   SFXManager::Instance().Play(Sound::ProgressBarIncrease);
   co_await rankingProgressBar->Play(increment, token);
 }
@@ -58,8 +58,12 @@ Task<> EndGameMenu::HandleAdsButtonClicked(CancellationToken token) {
   nextLevelProgressBar->SetProgress(0);
   SFXManager::Instance().Play(Sound::BasicButtonClick);
   if (!co_await AdsService::Instance().ShowRewarded(RewardedAdReason::EndGame_DoubleStar, token)) co_return;
-  // Stored before it is shown, so that a kill during the animation cannot lose it.
-  RankingPointService::AddRankingPoint(Gain());
+  {
+    // Stored before it is shown, so that a kill during the animation cannot lose it; the video's count goes with it.
+    const PreferenceStore::Batch together(PreferenceStore::Instance());
+    EarnStars();
+  }
+  tasks.Spawn(leagueBlock->UpdateLeagueScore(token));
   co_await GainStarsAgain(token);
 }
 

@@ -121,7 +121,9 @@ class GameplayMenu : public quillory::ViewExposer {
 
   // gameplay_menu_hints.cpp: hints, and what follows a finished grid
   Task<> HandleHintPressed(CancellationToken token);
-  Task<bool> PayForHint(CancellationToken token);
+  enum class HintPayment { None, Token, Video };
+  Task<HintPayment> ChooseHintPayment(CancellationToken token);
+  void PayForHint(HintPayment payment);
   Task<> HandleHintIncrementTask(CancellationToken token);
   Task<> WiggleHintButtonWhenIdle(CancellationToken token);
   static Task<> ShowInterstitial(CancellationToken token);

@@ -1,6 +1,8 @@
 #include "common/preference_service.h"
 #include "economy/wallet/hint_currency_service.h"
 #include "platform/core/device.h"
+#include "support/advertising.h"
+#include "support/kill_points.h"
 #include "support/levels.h"
 #include "support/player.h"
 #include "support/sound_recorder.h"
@@ -127,6 +129,23 @@ TEST_F(Typing, LettersHintsAndTheWalletComeBackAfterARestart) {
   EXPECT_FALSE(Player::Grid().IsModifiable({2, 0}));
   EXPECT_EQ(game.log.Take("already hinted"), 0);
   EXPECT_EQ(game.Find<HintButton>()->TokenAmount(), 5);
+}
+
+// With a token, and with a video when there is none.
+TEST_F(Typing, AKillAtAnyWriteOfAHintLeavesItWholeOrUntaken) {
+  for (const int tokens : {5, 0}) {
+    SCOPED_TRACE(tokens);
+    game.Quit();
+    game.StartProcess();
+    game.Preferences().SetInt("HintTokenAmount", tokens);
+    screen = &Open();
+    if (tokens == 0) LoadAds(game);
+    KillPoints kills(game);
+    game.Tap("hintButton");
+    if (tokens == 0) WatchAd(game);
+    game.Advance(1s);
+    kills.ExpectEachWholeOrNotBegun({"HintTokenAmount", "RewardedSeen", "InGameSave"});
+  }
 }
 
 // The desktop's keys are the on-screen keys: letters in either case, Backspace, and the clue bar's arrows.
