@@ -72,22 +72,32 @@ void MeasureEach(Arguments folders) {
   for (const std::string_view folder : folders) At(folder, [&] { Measure(folder); });
 }
 
-// Every fault at once, for an author who mends them all before the next build.
-void PrintFaults(std::string_view folder, const std::vector<std::string>& faults) {
+// Every fault at once, for an author who mends them all before the next build; a script reads the exit code.
+std::size_t PrintFaults(std::string_view folder, const std::vector<std::string>& faults) {
   for (const std::string& fault : faults) fmt::print("{}: {}\n", folder, fault);
   fmt::print("{}: {} faults\n", folder, faults.size());
+  return faults.size();
+}
+
+void RefuseAnyFault(std::size_t faults) {
+  if (faults > 0) Refuse("{} faults in all", faults);
 }
 
 void CheckEach(Arguments folders) {
+  std::size_t faults = 0;
   for (const std::string_view folder : folders)
-    At(folder, [&] { PrintFaults(folder, ListFaults(LanguageDraft::Load(folder))); });
+    At(folder, [&] { faults += PrintFaults(folder, ListFaults(LanguageDraft::Load(folder))); });
+  RefuseAnyFault(faults);
 }
 
 void LintEach(Arguments folders) {
+  std::size_t faults = 0;
   for (const std::string_view folder : folders)
     At(folder, [&] {
-      PrintFaults(fmt::format("{}: lexicon.txt", folder), LintLexicon(Read(fs::path(folder) / "lexicon.txt")));
+      faults +=
+          PrintFaults(fmt::format("{}: lexicon.txt", folder), LintLexicon(Read(fs::path(folder) / "lexicon.txt")));
     });
+  RefuseAnyFault(faults);
 }
 
 // Clues are measured in the type that the game sets them in, which must not be replaced by a look-alike.
