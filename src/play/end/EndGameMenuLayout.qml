@@ -82,7 +82,7 @@ EndGameMenu {
                     x: Theme.radius
                     width: cards.width - 2 * x
                     height: 6
-                    trackColor: Theme.line
+                    trackColor: Theme.track
                 }
             }
         }

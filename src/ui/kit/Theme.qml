@@ -34,7 +34,7 @@ QtObject {
     readonly property color successInk: dark ? "#97e6b4" : "#17683b"
     readonly property color dangerFill: "#d0353c"
     readonly property color dangerSoft: dark ? "#5a2636" : "#ffdedb"
-    readonly property color dangerInk: dark ? "#ffb3b3" : "#b02329"
+    readonly property color dangerInk: dark ? "#ffb3b3" : "#a81f26"
     readonly property color gold: "#ffc53d"
     readonly property color inkOnGold: "#232043"
     readonly property color goldSoft: dark ? "#473a26" : "#fff0c9"
@@ -53,6 +53,8 @@ QtObject {
     readonly property color squareSelectedEdge: dark ? squareSelected : accentFill
     readonly property color squareSolved: dark ? "#21503f" : "#d9f2dc"
     readonly property color squareWrong: dark ? "#6b2a3c" : "#ffd3cf"
+    // A wrong word's letters are underlined, so that they are told from solved ones without their hue.
+    readonly property color squareWrongMark: dangerInk
     readonly property color squareBlack: dark ? "#0d0c1b" : "#232043"
     readonly property color clue: dark ? "#121124" : "#e0cfa9"
     readonly property color clueSelected: accentFill
@@ -103,6 +105,9 @@ QtObject {
         const room = Math.min(width - 2 * playMargin, Math.max(phone, gridHeight * 3 / 4))
         return room <= phone ? room : Math.max(phone, Math.floor((room + 4) / 10) * 10 - 4)
     }
+
+    // What has nothing left to do, such as the keyboard of a finished grid, is shown this faint.
+    readonly property real restingOpacity: 0.4
 
     // Motion, in milliseconds
     readonly property int instant: 90

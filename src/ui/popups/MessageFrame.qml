@@ -79,8 +79,9 @@ Item {
                 return root.unzonedY(height)
             if (!root.pointing)
                 return (root.height - height) / 2
-            // Above a key, the card and its button stay clear of every key.
-            const above = Math.min(root.hole.top, root.keyboardTop) - height - Theme.spaceLarge
+            // Above a key, the card and its button stay clear of every key, and of the clue bar, of whose word it
+            // may speak.
+            const above = Math.min(root.hole.top, root.clueBarTop) - height - Theme.spaceLarge
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : above
         }
         width: Theme.playColumn(root.width, root.height)
