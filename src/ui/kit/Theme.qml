@@ -85,8 +85,6 @@ QtObject {
     readonly property int buttonHeight: 52
     readonly property int iconSize: 20
     readonly property int popupWidth: 335
-    // Screens keep to a column this wide on a tablet.
-    readonly property int columnWidth: 460
     // The grid's screen keeps its header, grid, clue bar, keyboard and messages to one column, this far from the
     // window's sides at the least.
     readonly property int playMargin: 4
@@ -108,6 +106,15 @@ QtObject {
 
     // What has nothing left to do, such as the keyboard of a finished grid, is shown this faint.
     readonly property real restingOpacity: 0.4
+
+    // Every other screen and every card keep to the grid's column on a tablet, so that nothing moves from one screen to
+    // the next; on a phone each keeps this margin from the window's sides.
+    function column(width: real, margin: real): real {
+        return Math.min(width - 2 * margin, playColumn(Display.safeSize.width, Display.safeSize.height))
+    }
+    // Popups and messages alike stand this far from the window's sides on a phone.
+    readonly property int cardMargin: 20
+    readonly property real cardWidth: column(Display.safeSize.width, cardMargin)
 
     // Motion, in milliseconds
     readonly property int instant: 90

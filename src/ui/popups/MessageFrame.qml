@@ -72,7 +72,7 @@ Item {
         id: card
 
         objectName: "messageCard"
-        // The card spans the column of the grid's screen, and its pointer moves along it.
+        // The card stands as far from the window's sides as a popup's, and its pointer moves along it.
         x: (root.width - width) / 2
         y: {
             if (!zone.visible)
@@ -84,7 +84,7 @@ Item {
             const above = Math.min(root.hole.top, root.clueBarTop) - height - Theme.spaceLarge
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : above
         }
-        width: Theme.playColumn(root.width, root.height)
+        width: Theme.cardWidth
         height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)
         radius: Theme.radius + 2
         elevation: 4
