@@ -39,6 +39,16 @@ LeagueRewardPopup {
             color: Theme.inkSoft
         }
 
+        // Left out of the ranking, the player is told why there is nothing to win.
+        Label {
+            objectName: "notPlacedText"
+            width: frame.contentWidth
+            visible: !root.placed
+            balanced: true
+            text: Strings.get("LeagueReward_NotPlaced")
+            color: Theme.inkSoft
+        }
+
         HintRewardStrip { id: reward; width: frame.contentWidth; text: hints.text }
 
         PushButton {
