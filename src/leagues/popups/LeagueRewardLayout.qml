@@ -19,7 +19,7 @@ LeagueRewardPopup {
 
         title: Strings.get("LeagueReward_Title")
         closable: false
-        headroom: wallet.height + Theme.space
+        headroom: wallet.height / 2
 
         Showcase { objectName: "prize"; width: frame.contentWidth; picture: root.prize }
 
@@ -72,7 +72,8 @@ LeagueRewardPopup {
         id: wallet
 
         parent: frame.card
-        anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.space }
+        // Astride the card's edge, clear of the title of the screen beneath in every language.
+        anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.top }
         stage: root
     }
 }
