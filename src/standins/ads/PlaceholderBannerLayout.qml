@@ -6,14 +6,17 @@ PlaceholderBannerExposer {
 
     // The placeholder's card, which the kept strip shows too until a banner has come, so that it is never blank.
     component Caption: RoundedRectangle {
+        property alias text: caption.text
+
         anchors { fill: parent; margins: Theme.spaceSmall }
         radius: Theme.radiusSmall
         color: Theme.sunken
         borderColor: Theme.line
 
         FittedLabel {
+            id: caption
+
             anchors.fill: parent
-            text: root.caption
             size: Theme.textSmall
             color: Theme.inkSoft
         }
@@ -30,7 +33,7 @@ PlaceholderBannerExposer {
         height: root.stripHeight
         color: Theme.sunken
 
-        Caption { visible: !root.look.filled }
+        Caption { visible: !root.look.filled; text: root.caption }
     }
 
     Rectangle {
@@ -43,6 +46,6 @@ PlaceholderBannerExposer {
 
         InputBlocker {}
 
-        Caption {}
+        Caption { text: root.caption }
     }
 }

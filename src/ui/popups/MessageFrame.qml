@@ -60,7 +60,7 @@ Item {
 
     // A sentence's short first word stays with the word after it, so that no line ends on it.
     function kept(text: string): string {
-        return text.replace(/([.?!…]) (\S{1,3}) /g, "$1 $2\u00a0")
+        return text.replace(/([.?!…]) (\S{1,4}) /g, "$1 $2\u00a0")
     }
 
     // A text may stress words with a colour tag, which is dropped: in the colour of a link they would look like one,
