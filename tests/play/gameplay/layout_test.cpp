@@ -1,4 +1,7 @@
+#include <QTextLayout>
+
 #include "economy/entitlements/stop_ads_service.h"
+#include "platform/widgets/text_widget.h"
 #include "support/player.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets/pinchable_scroll_rect.h"
@@ -133,6 +136,30 @@ TEST(GameplayLayout, EveryScreenKeepsToTheGridsColumnAndEveryCardToOneMargin) {
     game.Tap("leagueButton");
     expectInColumn("the league", "pageColumn");
   }
+}
+
+// A clue of two lines breaks where both are of even length, rather than leave its last word alone on the second.
+TEST(GameplayLayout, TheClueBarLeavesNoWordAloneOnItsSecondLine) {
+  Driver game;
+  game.OpenEmptyWindow(Stage::MinimumSize);
+  QQuickItem& bar = game.Create("ClueBar { width: 367 }");
+  bar.property("definition").value<TextWidget*>()->SetText("Steht beim Spielen auf dem Stachel");
+  game.Step(2);
+  const QQuickItem* label = game.FindItem([](const QQuickItem& item) {
+    return item.inherits("QQuickText") && item.property("text").toString().startsWith("Steht");
+  });
+  ASSERT_TRUE(label);
+  QTextLayout layout(label->property("text").toString(), label->property("font").value<QFont>());
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label->width() - label->property("leftPadding").toDouble() -
+                      label->property("rightPadding").toDouble());
+    lines << layout.text().mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  ASSERT_EQ(lines.size(), 2) << lines.join(" / ").toStdString();
+  EXPECT_TRUE(lines.back().contains(' ')) << lines.join(" / ").toStdString();
 }
 
 }  // namespace
