@@ -198,6 +198,7 @@ TEST_F(LeaguePopups, APlayerLeftOutOfTheRankingIsShownNoPlace) {
     game.Advance(1s);
     EXPECT_FALSE(game.Shows("Place") || game.Shows("You finished")) << others;
     EXPECT_TRUE(game.Shows(Localize("LeagueReward_NotPlaced"))) << others;
+    game.Screenshot("league-reward-left-out");
     EXPECT_EQ(game.Find("prize")->property("picture"), "star");
     game.Tap("collectButton");
     game.Await(std::move(shown));
