@@ -176,6 +176,9 @@ TEST_F(Journey, FromAFreshInstallThroughEveryFeatureToALeaguePrizeAndAnotherLang
   }
   BuyHints();
   PlayUpTo(22);
+  // The grid as it is played, once the pinch's tip has gone with the first word.
+  Player::SolveSelectedWord(game);
+  game.Advance(1s);
   Meet("Gameplay");
 
   Visit("leagueButton");

@@ -76,6 +76,31 @@ TEST_P(PostGameChain, OnlyTheFirstAvailableOfferFollowsAGrid) {
   EXPECT_FALSE(game.Find("buyButton"));
 }
 
+// Until the offer after a grid is done, the finished grid is seen under it: its squares, lines and letters at the top
+// of the grid, clear of the card, and not an empty page.
+TEST_F(InGame, TheOfferAfterAGridStandsOverTheFinishedGrid) {
+  Mediation().script.noFill = {AdFormat::Interstitial};
+  const GameplayMenu& screen = Player::LaunchAtLevel(game, 14);
+  LoadAds(game);
+  Player::SolveGrid(game);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("buyButton") != nullptr; }));
+  game.Advance(1s);
+  const QQuickItem& board = screen.GridView();
+  ASSERT_TRUE(board.isVisible());
+  for (const QQuickItem* item = &board; item; item = item->parentItem())
+    EXPECT_EQ(item->opacity(), 1) << item->metaObject()->className();
+  const QRect box = board.mapRectToScene(board.boundingRect()).toAlignedRect();
+  const QImage top = game.Grab().copy(box.adjusted(0, 0, 0, -box.height() * 9 / 10));
+  QSet<QRgb> colours;
+  for (int y = 0; y < top.height(); ++y)
+    for (int x = 0; x < top.width(); ++x) colours.insert(top.pixel(x, y));
+  EXPECT_GE(colours.size(), 3);
+  game.Screenshot("offer-over-grid");
+
+  game.Tap("closeButton");
+  EXPECT_TRUE(game.RunUntil([&] { return !screen.isVisible(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Offers, PostGameChain,
                          testing::Values(ChainCase{14, true, false, PopupEntityId::StopAdsPresentation},
                                          ChainCase{14, false, false, PopupEntityId::FirstBuyOffer},

@@ -13,6 +13,7 @@
 #include "leagues/rank/point_base_ranking_service.h"
 #include "leagues/rank/point_rank_popup.h"
 #include "leagues/records/player_records.h"
+#include "platform/text/localization.h"
 #include "play/model/progress/level_progression.h"
 #include "support/contrast.h"
 #include "support/fake_desktop.h"
@@ -196,6 +197,8 @@ TEST_F(LeaguePopups, APlayerLeftOutOfTheRankingIsShownNoPlace) {
     game.WaitFor<LeagueRewardPopup>();
     game.Advance(1s);
     EXPECT_FALSE(game.Shows("Place") || game.Shows("You finished")) << others;
+    EXPECT_TRUE(game.Shows(Localize("LeagueReward_NotPlaced"))) << others;
+    game.Screenshot("league-reward-left-out");
     EXPECT_EQ(game.Find("prize")->property("picture"), "star");
     game.Tap("collectButton");
     game.Await(std::move(shown));
@@ -357,7 +360,8 @@ TEST_P(LeagueLayouts, NoTextIsCutInAnyPopup) {
   Pass(20h);
   const Task<> ranking = LeagueRankingPopup::ShowPopup({});
   game.WaitFor<EditLeagueNamePopup>();
-  game.TypeText("Wilhelmina Mae");
+  // The longest name allowed, of the widest letter.
+  game.TypeText("WWWWWWWWWWWWWWW");
   Inspect("name", "validateButton");
   Inspect("ranking", "playButton");
 

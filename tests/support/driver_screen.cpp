@@ -16,8 +16,11 @@ QQuickItem* Search(QQuickItem& item, const std::function<bool(QQuickItem&)>& mat
   return matches(item) ? &item : nullptr;
 }
 
+// As the player reads it: a space that keeps two words on one line is a space.
+QString Read(QString text) { return text.replace(QChar::Nbsp, ' '); }
+
 QString TextOf(const QQuickItem& item) {
-  return item.inherits("QQuickText") || item.inherits("QQuickTextInput") ? item.property("text").toString() : "";
+  return Read(item.inherits("QQuickText") || item.inherits("QQuickTextInput") ? item.property("text").toString() : "");
 }
 
 }  // namespace
@@ -41,11 +44,11 @@ QQuickItem* Driver::Find(const QString& objectName) const {
 }
 
 QQuickItem* Driver::FindText(const QString& text) const {
-  return FindItem([&](const QQuickItem& item) { return TextOf(item) == text; });
+  return FindItem([&, wanted = Read(text)](const QQuickItem& item) { return TextOf(item) == wanted; });
 }
 
 bool Driver::Shows(const std::string& text) const {
-  const QString wanted = QString::fromStdString(text);
+  const QString wanted = Read(QString::fromStdString(text));
   return FindItem([&](const QQuickItem& item) { return TextOf(item).contains(wanted); }) != nullptr;
 }
 

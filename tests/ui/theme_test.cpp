@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "support/contrast.h"
 #include "support/driver.h"
@@ -90,6 +92,52 @@ TEST_F(Themes, EveryMarkStandsOutFromItsSurroundingsInBothThemes) {
         EXPECT_GE(Contrast(Color(mark), Color(surface)), least);
       }
     EXPECT_GE(Contrast(Color("popupEdge"), Dimmed("paper")), 3) << "dark: " << dark;
+  });
+}
+
+enum class Vision { Protanopia, Deuteranopia };
+
+// A colour as an eye without its red or its green cones sees it: the usual simulation matrices, on linear light.
+QColor Simulated(const QColor& color, Vision vision) {
+  using Matrix = std::array<std::array<double, 3>, 3>;
+  static constexpr Matrix protanopia{
+      {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+  static constexpr Matrix deuteranopia{
+      {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+  const Matrix& matrix = vision == Vision::Protanopia ? protanopia : deuteranopia;
+  const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const auto encoded = [](double c) {
+    c = std::clamp(c, 0.0, 1.0);
+    return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+  };
+  const std::array<double, 3> in{linear(color.redF()), linear(color.greenF()), linear(color.blueF())};
+  std::array<double, 3> out{};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) out[row] += matrix[row][column] * in[column];
+  return QColor::fromRgbF(encoded(out[0]), encoded(out[1]), encoded(out[2]));
+}
+
+// One man in twelve cannot tell red from green: to him a wrong word must still look wrong beside a solved one, by
+// the line under its letters, and the letters of both must still read.
+TEST_F(Themes, AWrongWordIsToldFromASolvedOneWithoutItsHue) {
+  struct Row {
+    const char* mark;
+    const char* surface;
+    double least;
+  };
+  const Row rows[] = {
+      {"squareWrongMark", "squareWrong", 3},
+      {"squareWrongMark", "squareSolved", 3},
+      {"dangerInk", "squareWrong", 4.5},
+      {"successInk", "squareSolved", 4.5},
+  };
+  ForBoth([&](bool dark) {
+    for (const Vision vision : {Vision::Protanopia, Vision::Deuteranopia})
+      for (const auto& [mark, surface, least] : rows) {
+        SCOPED_TRACE(fmt::format("{} on {}, {}, dark: {}", mark, surface,
+                                 vision == Vision::Protanopia ? "protanopia" : "deuteranopia", dark));
+        EXPECT_GE(Contrast(Simulated(Color(mark), vision), Simulated(Color(surface), vision)), least);
+      }
   });
 }
 

@@ -19,7 +19,7 @@ LeagueRewardPopup {
 
         title: Strings.get("LeagueReward_Title")
         closable: false
-        headroom: wallet.height + Theme.space
+        headroom: wallet.height / 2
 
         Showcase { objectName: "prize"; width: frame.contentWidth; picture: root.prize }
 
@@ -36,6 +36,16 @@ LeagueRewardPopup {
             visible: root.placed
             balanced: true
             text: description.text
+            color: Theme.inkSoft
+        }
+
+        // Left out of the ranking, the player is told why there is nothing to win.
+        Label {
+            objectName: "notPlacedText"
+            width: frame.contentWidth
+            visible: !root.placed
+            balanced: true
+            text: Strings.get("LeagueReward_NotPlaced")
             color: Theme.inkSoft
         }
 
@@ -62,7 +72,8 @@ LeagueRewardPopup {
         id: wallet
 
         parent: frame.card
-        anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.space }
+        // Astride the card's edge, clear of the title of the screen beneath in every language.
+        anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.top }
         stage: root
     }
 }

@@ -29,8 +29,11 @@ Item {
     Item {
         id: page
 
+        readonly property real inner: Theme.space + Theme.spaceTiny
+
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(root.width, Theme.columnWidth)
+        // Its content keeps to the column, and the page reaches past it by the content's margin.
+        width: Theme.column(root.width, page.inner) + 2 * page.inner
         height: root.height
 
         IconButton {
@@ -61,7 +64,9 @@ Item {
         Item {
             id: body
 
-            anchors { fill: parent; margins: Theme.space + Theme.spaceTiny; topMargin: close.height + Theme.spaceSmall }
+            objectName: "pageColumn"
+
+            anchors { fill: parent; margins: page.inner; topMargin: close.height + Theme.spaceSmall }
         }
     }
 }

@@ -23,7 +23,7 @@ PointRankPopup {
         id: frame
 
         closable: false
-        headroom: wallet.height + Theme.space
+        headroom: wallet.height / 2
 
         Item {
             width: frame.contentWidth
@@ -79,7 +79,8 @@ PointRankPopup {
         id: wallet
 
         parent: frame.card
-        anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.space }
+        // Astride the card's edge, clear of the title of the screen beneath in every language.
+        anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: parent.top }
         stage: root
     }
 }

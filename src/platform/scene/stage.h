@@ -26,6 +26,8 @@ class Stage : public QObject {
   Q_PROPERTY(qreal pixelRatio READ PixelRatio NOTIFY resized)
   // Whether the window is so short that layouts should give up their spare height.
   Q_PROPERTY(bool compact READ IsCompact NOTIFY resized)
+  // The logical size that screens and popups are laid out in.
+  Q_PROPERTY(QSizeF safeSize READ SafeSize NOTIFY resized)
 
  public:
   using SceneFactory = std::function<std::unique_ptr<Scene>(QQuickItem& parent)>;
@@ -60,6 +62,7 @@ class Stage : public QObject {
   void SetBottomInset(qreal inset);
   qreal PixelRatio() const { return surface->scale(); }
   bool IsCompact() const { return surface->height() < ReferenceSize.height() * 0.9; }
+  QSizeF SafeSize() const { return safeArea->size(); }
 
   // Raised with the `Qt::Key` of every key that goes down, once however long it is held and not with Control, Alt or
   // Meta, and of every key that comes up; Escape is the back key.

@@ -45,11 +45,13 @@ EndGameMenu {
         Column {
             id: cards
 
+            objectName: "screenColumn"
+
             property real drop: 0
 
             x: stars.x
             y: stars.height + drop
-            width: Math.min(Theme.columnWidth, frame.width - 2 * Theme.spaceLarge)
+            width: Theme.column(frame.width, Theme.spaceLarge)
             spacing: Theme.space
 
             EndGameResultCard {
@@ -82,7 +84,7 @@ EndGameMenu {
                     x: Theme.radius
                     width: cards.width - 2 * x
                     height: 6
-                    trackColor: Theme.line
+                    trackColor: Theme.track
                 }
             }
         }

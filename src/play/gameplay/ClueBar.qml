@@ -42,6 +42,8 @@ Item {
             anchors { fill: parent; leftMargin: previous.width - Theme.spaceSmall; rightMargin: next.width - Theme.spaceSmall }
             text: root.definition.text
             size: TextFit.pixelSize(text, Theme.fontFamily, weight, width, height, Theme.textSmall, Theme.textLarge, 1)
+            // A clue of two lines breaks evenly, as the messages do, rather than leave a word alone on the second.
+            balanced: true
             strong: true
             color: Theme.inkOnFill
         }

@@ -2,9 +2,19 @@ import QtQuick
 import Quillory
 
 GameplayMenu {
+    id: menu
+
     anchors.fill: parent
-    viewIn: screen.viewIn
-    viewOut: screen.viewOut
+    // The grid stays where it is while what is around it comes and goes, so that the offers after a grid stand over
+    // the finished grid.
+    viewIn: PlayableAssetData {
+        Tween { target: header; property: "opacity"; values: [0, 1]; duration: Theme.normal }
+        Tween { target: controls; property: "opacity"; values: [0, 1]; duration: Theme.normal }
+    }
+    viewOut: PlayableAssetData {
+        Tween { target: header; property: "opacity"; values: [1, 0]; duration: Theme.quick }
+        Tween { target: controls; property: "opacity"; values: [1, 0]; duration: Theme.quick }
+    }
     title: header.title
     subTitle: header.subTitle
     backButton: header.backButton
@@ -81,6 +91,7 @@ GameplayMenu {
 
                 x: column.x
                 width: column.width
+                opacity: menu.finished ? Theme.restingOpacity : 1
             }
 
             // A key's cap is drawn a little inside the key.
@@ -90,6 +101,7 @@ GameplayMenu {
                 anchors { top: clueBar.bottom; bottom: parent.bottom; topMargin: Theme.spaceTiny; bottomMargin: Theme.spaceTiny }
                 x: column.x - 2
                 width: column.width + 4
+                opacity: menu.finished ? Theme.restingOpacity : 1
             }
         }
     }

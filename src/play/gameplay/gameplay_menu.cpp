@@ -66,7 +66,8 @@ Task<> GameplayMenu::Close(ViewEntityId to, CancellationToken cancellationToken)
       fmt::format("[Gameplay - Ended : - LevelIndex:{}- GridId:{}", Grid().DisplayLevelIndex(), Grid().GridId()));
   co_await CloseTask(to, lifeTimeTokenSource.Token());
   lifeTimeTokenSource.Cancel();
-  setVisible(false);
+  // The offers after a grid stand over the finished grid, which goes only when they are done.
+  const ScopeGuard hide([this] { setVisible(false); });
   if (Grid().IsCompleted()) co_await CarryOnAfter(ShowInterstitial(cancellationToken), cancellationToken);
 }
 
@@ -97,6 +98,7 @@ void GameplayMenu::SetTitle() {
 }
 
 void GameplayMenu::Reset() {
+  SetFinished(false);
   gridScrollView->SetZoomAndScrollEnable(false);
   zoomButton->SetZoom(true);
   currentLetterPosition = NoSelection;
@@ -107,6 +109,10 @@ void GameplayMenu::Reset() {
   if (GridProvider::Instance().HasGrid()) Grid().Timer().StopTimer();
   viewIn->EvaluateFirstFrame();
   debugHooks.ResetDebugChangedLetters();
+}
+
+void GameplayMenu::SetFinished(bool value) {
+  if (std::exchange(finished, value) != value) emit finishedChanged();
 }
 
 Task<> GameplayMenu::OpenTask(ViewEntityId from, CancellationToken token) {
@@ -126,6 +132,7 @@ Task<> GameplayMenu::CloseTask(ViewEntityId to, CancellationToken token) {
   // The loop that keeps the zoom button's icon has ended, and the grid is on its way to being whole.
   zoomButton->SetZoom(true);
   if (Grid().IsCompleted()) {
+    SetFinished(true);
     VibrationService::Vibrate();
     SFXManager::Instance().Play(Sound::EndGameOpening);
   }

@@ -32,6 +32,8 @@ class GameplayMenu : public quillory::ViewExposer {
   Q_PROPERTY(QQuickItem* keyboardParent MEMBER keyboardParent REQUIRED)
   Q_PROPERTY(QQuickItem* pinchTutorialParent MEMBER pinchTutorialParent REQUIRED)
   Q_PROPERTY(QQuickItem* firstDashWordTutorialTransform MEMBER firstDashWordTutorialTransform REQUIRED)
+  // The grid is whole and about to leave: what there was to type with rests.
+  Q_PROPERTY(bool finished MEMBER finished NOTIFY finishedChanged)
 
  public:
   enum class Actions {
@@ -68,6 +70,9 @@ class GameplayMenu : public quillory::ViewExposer {
   GridExposer& GridView() const { return *gridExposer; }
   Keyboard& KeyboardView() const { return *keyboard; }
   GameplayDebugHooks& DebugHooks() { return debugHooks; }
+
+ signals:
+  void finishedChanged();
 
  private:
   using Word = GridWordDefinition;
@@ -136,6 +141,7 @@ class GameplayMenu : public quillory::ViewExposer {
 
   // gameplay_menu_tutorials.cpp
   Task<> HandleFirstAction(CancellationToken token);
+  void SetFinished(bool value);
   bool ShouldShowFirstLevelTuto() const;
   Task<> HandleFirstLevelTuto(CancellationToken token);
   Task<> FirstWordTutorial(CancellationToken token);
@@ -184,6 +190,7 @@ class GameplayMenu : public quillory::ViewExposer {
   // A letter may solve two words, and a quick player a third before those have turned green.
   int validWordAnimationsRunning = 0;
   bool isWaitingForAction = false;
+  bool finished = false;
   bool leagueButtonActive = false;
   bool firstWordTutoActive = false;
   bool firstLeterTutorialAlreadyPlayed = false;

@@ -42,6 +42,17 @@ LetterExposer {
         }
     }
 
+    // A wrong letter is underlined, as a misspelt word is, so that it is told from a solved one without its hue.
+    Rectangle {
+        visible: root.visualState === LetterExposer.Wrong
+        x: root.width * 0.24
+        y: root.height * 0.78
+        width: root.width * 0.52
+        height: Math.max(2, Math.round(root.height / 14))
+        radius: height / 2
+        color: Theme.squareWrongMark
+    }
+
     Rectangle {
         visible: root.selected
         width: root.width

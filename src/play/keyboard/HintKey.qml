@@ -6,6 +6,7 @@ HintButton {
 
     readonly property bool usable: interactable && !adsNotAvailable
     readonly property color ink: usable ? Theme.goldInk : Theme.inkSoft
+    readonly property bool forVideo: tokenAmount === 0 && !adsNotAvailable
 
     objectName: "hintButton"
     appearAnimation: cap.appearAnimation
@@ -48,10 +49,11 @@ HintButton {
                 color: root.ink
             }
 
+            // Without tokens a hint costs a video, which is offered only once one has come.
             Icon {
-                visible: root.tokenAmount === 0
+                visible: root.forVideo
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.adsNotAvailable ? "hourglass-split" : "play-circle-fill"
+                name: "play-circle-fill"
                 size: 15
                 color: root.ink
             }
@@ -59,7 +61,7 @@ HintButton {
 
         FittedLabel {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3 }
-            text: root.tokenAmount === 0 ? Strings.get("Keyboard_HintForVideo") : Strings.get("Keyboard_Hint")
+            text: root.forVideo ? Strings.get("Keyboard_HintForVideo") : Strings.get("Keyboard_Hint")
             size: Theme.textTiny - 1
             strong: true
             color: root.ink

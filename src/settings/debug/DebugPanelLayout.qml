@@ -68,7 +68,7 @@ DebugPanelExposer {
             id: content
 
             x: (page.width - width) / 2
-            width: Math.min(page.width - 2 * Theme.space, Theme.columnWidth)
+            width: Theme.column(page.width, Theme.space)
             bottomPadding: Theme.space
             spacing: Theme.spaceSmall
 

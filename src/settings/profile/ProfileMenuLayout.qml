@@ -55,8 +55,10 @@ ProfileMenu {
             Column {
                 id: column
 
+                objectName: "screenColumn"
+
                 x: (frame.width - width) / 2
-                width: Math.min(frame.width - 2 * Theme.space, Theme.columnWidth)
+                width: Theme.column(frame.width, Theme.space)
                 topPadding: Theme.spaceTiny
                 bottomPadding: Theme.spaceLarge
                 spacing: Theme.space

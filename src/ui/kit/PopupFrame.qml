@@ -52,8 +52,10 @@ Item {
         Card {
             id: card
 
+            objectName: "popupCard"
+
             y: root.headroom
-            width: Theme.popupWidth
+            width: Theme.cardWidth
             height: column.height + 2 * root.padding
             radius: Theme.radiusLarge
             elevation: 4

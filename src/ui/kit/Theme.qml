@@ -34,7 +34,7 @@ QtObject {
     readonly property color successInk: dark ? "#97e6b4" : "#17683b"
     readonly property color dangerFill: "#d0353c"
     readonly property color dangerSoft: dark ? "#5a2636" : "#ffdedb"
-    readonly property color dangerInk: dark ? "#ffb3b3" : "#b02329"
+    readonly property color dangerInk: dark ? "#ffb3b3" : "#a81f26"
     readonly property color gold: "#ffc53d"
     readonly property color inkOnGold: "#232043"
     readonly property color goldSoft: dark ? "#473a26" : "#fff0c9"
@@ -53,6 +53,8 @@ QtObject {
     readonly property color squareSelectedEdge: dark ? squareSelected : accentFill
     readonly property color squareSolved: dark ? "#21503f" : "#d9f2dc"
     readonly property color squareWrong: dark ? "#6b2a3c" : "#ffd3cf"
+    // A wrong word's letters are underlined, so that they are told from solved ones without their hue.
+    readonly property color squareWrongMark: dangerInk
     readonly property color squareBlack: dark ? "#0d0c1b" : "#232043"
     readonly property color clue: dark ? "#121124" : "#e0cfa9"
     readonly property color clueSelected: accentFill
@@ -83,8 +85,6 @@ QtObject {
     readonly property int buttonHeight: 52
     readonly property int iconSize: 20
     readonly property int popupWidth: 335
-    // Screens keep to a column this wide on a tablet.
-    readonly property int columnWidth: 460
     // The grid's screen keeps its header, grid, clue bar, keyboard and messages to one column, this far from the
     // window's sides at the least.
     readonly property int playMargin: 4
@@ -103,6 +103,18 @@ QtObject {
         const room = Math.min(width - 2 * playMargin, Math.max(phone, gridHeight * 3 / 4))
         return room <= phone ? room : Math.max(phone, Math.floor((room + 4) / 10) * 10 - 4)
     }
+
+    // What has nothing left to do, such as the keyboard of a finished grid, is shown this faint.
+    readonly property real restingOpacity: 0.4
+
+    // Every other screen and every card keep to the grid's column on a tablet, so that nothing moves from one screen to
+    // the next; on a phone each keeps this margin from the window's sides.
+    function column(width: real, margin: real): real {
+        return Math.min(width - 2 * margin, playColumn(Display.safeSize.width, Display.safeSize.height))
+    }
+    // Popups and messages alike stand this far from the window's sides on a phone.
+    readonly property int cardMargin: 20
+    readonly property real cardWidth: column(Display.safeSize.width, cardMargin)
 
     // Motion, in milliseconds
     readonly property int instant: 90

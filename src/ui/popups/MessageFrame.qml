@@ -58,10 +58,16 @@ Item {
         return height - Theme.keyboardHeight - cardHeight
     }
 
-    // A text may stress words with a colour tag. Nothing else in it is markup, and the colour is the theme's own.
+    // A sentence's short first word stays with the word after it, so that no line ends on it.
+    function kept(text: string): string {
+        return text.replace(/([.?!…]) (\S{1,4}) /g, "$1 $2\u00a0")
+    }
+
+    // A text may stress words with a colour tag, which is dropped: in the colour of a link they would look like one,
+    // and nothing else in the text is markup.
     function styled(text: string): string {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/\n/g, "<br>")
-            .replace(/&lt;color=#\w+>(.*?)&lt;\/color>/g, `<font color="${Theme.accentInk}">$1</font>`)
+            .replace(/&lt;color=#\w+>(.*?)&lt;\/color>/g, "$1")
     }
 
     anchors.fill: parent
@@ -72,18 +78,19 @@ Item {
         id: card
 
         objectName: "messageCard"
-        // The card spans the column of the grid's screen, and its pointer moves along it.
+        // The card stands as far from the window's sides as a popup's, and its pointer moves along it.
         x: (root.width - width) / 2
         y: {
             if (!zone.visible)
                 return root.unzonedY(height)
             if (!root.pointing)
                 return (root.height - height) / 2
-            // Above a key, the card and its button stay clear of every key.
-            const above = Math.min(root.hole.top, root.keyboardTop) - height - Theme.spaceLarge
+            // Above a key, the card and its button stay clear of every key, and of the clue bar, of whose word it
+            // may speak.
+            const above = Math.min(root.hole.top, root.clueBarTop) - height - Theme.spaceLarge
             return root.belowHole ? root.hole.bottom + Theme.spaceLarge : above
         }
-        width: Theme.playColumn(root.width, root.height)
+        width: Theme.cardWidth
         height: column.height + 2 * (root.tight ? Theme.space : Theme.spaceLarge)
         radius: Theme.radius + 2
         elevation: 4
@@ -129,7 +136,7 @@ Item {
 
                 objectName: "messageText"
                 width: root.contentWidth
-                text: stressed ? root.styled(root.description.text) : root.description.text
+                text: stressed ? root.styled(root.kept(root.description.text)) : root.kept(root.description.text)
                 textFormat: stressed ? Text.StyledText : Text.PlainText
                 size: root.tight ? Theme.textSmall + 1 : Theme.textBody
                 lineHeight: 1.12

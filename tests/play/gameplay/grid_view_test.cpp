@@ -286,7 +286,8 @@ TEST(GridView, AFinishedGridIsShownWholeWithItsLinesBeforeTheScreenLeaves) {
     double lastScale = 0;
     bool whole = false;
     bool offersZoomIn = false;
-    for (int frame = 0; frame < 300 && ShownOpacity(view) == 1 && !game.Find<EndGameMenu>(); ++frame) {
+    for (int frame = 0; frame < 300 && game.Find("zoomButton") && ShownOpacity(view) == 1 && !game.Find<EndGameMenu>();
+         ++frame) {
       last = game.Grab();
       lastScale = board.scale();
       whole = view->mapRectToScene(view->boundingRect()).contains(board.mapRectToScene(board.boundingRect()));
@@ -301,6 +302,18 @@ TEST(GridView, AFinishedGridIsShownWholeWithItsLinesBeforeTheScreenLeaves) {
     if (const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS"); !folder.isEmpty())
       last.save(QString("%1/gameplay-finished-%2.png").arg(folder, QString::fromStdString(row)));
   }
+}
+
+// Once the last word is solved, nothing is left to type: the clue bar and the keyboard rest, dimmed, while the grid
+// is admired and before the screen leaves.
+TEST(GridView, AFinishedGridDimsItsClueBarAndKeyboardBeforeTheScreenLeaves) {
+  Driver game;
+  Player::LaunchAtLevel(game, 2);
+  Player::SolveGrid(game);
+  const auto* header = game.Find("settingsButton");
+  const auto dimmed = [&](const char* part) { return ShownOpacity(game.Find(part)) <= 0.6; };
+  EXPECT_TRUE(game.RunUntil([&] { return dimmed("clueBar") && dimmed("keyQ") && ShownOpacity(header) == 1; }, 3s));
+  game.Screenshot("gameplay-finished-at-rest");
 }
 
 // Zero for a text that does not fit.

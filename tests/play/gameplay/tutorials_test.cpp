@@ -136,6 +136,24 @@ TEST_F(Tutorials, TheIdleHintTipTakesNoTapInItsFirstHalfSecondAndStandsClearOfTh
   EXPECT_FALSE(game.Find<PopupWithOneButton>());
 }
 
+// The tip speaks of the selected square, whose clue the bar shows: it points at the light bulb from above the bar.
+TEST(HintTutorial, ItsTipLeavesTheClueBarAndTheKeysInSightAtEverySize) {
+  for (const QSize size : {QSize(360, 640), QSize(375, 812), QSize(768, 1024)}) {
+    Driver game;
+    Player::StartAtLevel(game, 1);
+    game.Preferences().DeleteKey("HintTutorial_AlreadyShown");
+    game.Launch(size);
+    Player::WaitForGrid(game);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Find("okButton"); }));
+    game.Advance(1s);
+    const std::string name = fmt::format("{}x{}", size.width(), size.height());
+    const QRectF card = InWindow(*game.Find("messageCard"));
+    EXPECT_FALSE(card.intersects(InWindow(*game.Find("clueBar")))) << name;
+    EXPECT_FALSE(card.intersects(InWindow(*game.Find("hintButton")))) << name;
+    game.Screenshot("tutorial-hint-" + name);
+  }
+}
+
 TEST_F(Tutorials, DarkModeIsOfferedOnceFromLevelFifteen) {
   LaunchWith("DarkModeTutorial", 14);
   game.WaitFor<PopupWithTwoButton>();

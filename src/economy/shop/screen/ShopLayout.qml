@@ -49,10 +49,12 @@ ShopPopupExposer {
         Column {
             id: shelves
 
+            objectName: "screenColumn"
+
             readonly property real room: page.height - header.height - Theme.space
 
             anchors { top: header.bottom; horizontalCenter: parent.horizontalCenter }
-            width: Math.min(page.width, Theme.columnWidth) - 2 * Theme.space
+            width: Theme.column(page.width, Theme.space)
             spacing: Theme.space
             // Everything is in view at once: the tiles take the room there is, and shrink when it is too little.
             scale: Math.min(1, room / height)

@@ -28,22 +28,40 @@ LeagueRankItemExposer {
             color: root.isActualUser ? Theme.inkOnFill : Theme.inkSoft
         }
 
+        // On the player's own row the medal sits on a disc of the card's colour, against which its ribbons are seen.
+        Rectangle {
+            anchors.centerIn: place
+            visible: root.isActualUser && medal.name !== ""
+            width: 40
+            height: 40
+            radius: width / 2
+            color: Theme.card
+        }
+
         // Small enough that its ribbons hang inside the row rather than from its edge.
         Picture {
+            id: medal
+
             anchors.centerIn: place
             name: root.rank >= 1 && root.rank <= root.podiumSize ? "medal-" + root.rank : ""
             size: 36
         }
 
-        FittedLabel {
+        // The longest name that the game allows, fifteen of its widest letter, still shows whole: smaller, and on two
+        // lines when one is too short.
+        Label {
             id: label
 
+            readonly property real room:
+                stars.x - x - Theme.spaceSmall - (pencil.visible ? pencil.width + Theme.spaceSmall : 0)
+
             anchors { left: place.right; leftMargin: Theme.spaceSmall }
-            width: Math.min(naturalWidth() + 1, stars.x - x - (pencil.visible ? Theme.spaceHuge : Theme.spaceSmall))
+            width: Math.min(TextFit.lineWidth(text, Theme.fontFamily, weight, Theme.textBody) + 1, room)
             height: parent.height
             horizontalAlignment: Text.AlignLeft
-            minimumPixelSize: Theme.textTiny
-            maximumLineCount: 1
+            size: TextFit.pixelSize(text, Theme.fontFamily, weight, width, height, Theme.textTiny, Theme.textBody, 1)
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: root.name
             strong: root.isActualUser
