@@ -82,16 +82,24 @@ void PreferenceStore::Save() {
   Json document = Json::object();
   for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
   const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
-  try {
-    Files::WriteAtomically(path, text);
-    // Second, so that a failure in between leaves the newest state in the file that is read first.
-    Files::WriteAtomically(lastGoodPath, text);
+  std::optional<std::filesystem::filesystem_error> failure;
+  // The file that is read first is written first. The copy is written even when the file cannot be, so that a file
+  // that something else stands in the place of loses nothing.
+  for (const std::filesystem::path& file : {path, lastGoodPath}) {
+    try {
+      Files::WriteAtomically(file, text);
+    } catch (const std::filesystem::filesystem_error& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (!failure) {
     changed = false;
     if (std::exchange(failing, false)) Log::Info("The preferences are saved again");
-  } catch (const std::exception& error) {
-    // Once for each run of failures, which can last as long as the disk stays full.
-    if (!std::exchange(failing, true)) Log::Error("The preferences were not saved: {}", error.what());
+    return;
   }
+  // Once for each run of failures, which can last as long as the disk stays full.
+  if (!std::exchange(failing, true)) Log::Error("The preferences were not saved: {}", failure->what());
+  lastFailure = failure;
 }
 
 // False for an unreadable file, which is set aside.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,8 @@ class PreferenceStore {
   void Save();
   // Whether the last write failed, as on a full disk, so that what has changed since is not on the disk.
   bool SaveFailing() const { return failing; }
+  // What made it fail, and in which file: the disk full, the file not the game's to write, something in its place.
+  const std::optional<std::filesystem::filesystem_error>& SaveFailure() const { return lastFailure; }
 
   // While one lives, saves wait for its end and then go in one write, so that after a kill all of them count or none.
   class Batch {
@@ -63,6 +66,7 @@ class PreferenceStore {
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
   bool failing = false;
+  std::optional<std::filesystem::filesystem_error> lastFailure;
   int batches = 0;
 };
 
