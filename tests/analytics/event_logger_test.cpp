@@ -257,7 +257,6 @@ TEST_F(Logger, AnOutageOfTheCollectorOrOfTheDiskIsToldOnceAndSoIsItsEnd) {
          Files::WriteAtomically(folder, "in the way");
        },
        [&] { std::filesystem::remove(folder); }, "Cannot write batch", "The batches are written again"}};
-  game.log.Allow("Write failed");
   Start();
   for (const auto& [fail, mend, failure, recovery] : rows) {
     for (int outage = 0; outage < 2; ++outage) {
