@@ -1,6 +1,7 @@
 #include "common/feature_timers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/preference_store_extension.h"
 #include "common/saturating.h"
@@ -49,13 +50,14 @@ void FeatureWithDayCooldown::Claim() {
   SetLastConsumedDate(Calendar::Now());
 }
 
-// A claim made under a clock that ran ahead would otherwise keep the feature locked until the clock caught up.
+// A claim later than today counts as today but stays as it was stored: rewritten as today, a clock set back and then
+// forward again would open the feature a second time on the day of the claim.
 std::optional<DateTime> FeatureWithDayCooldown::GetLastConsumedDate() const {
   const std::optional<DateTime> claimed = ReadDay(key, "Last Claim");
   const DateTime today = Calendar::StartOfDay(Calendar::Now());
   if (!claimed || *claimed <= today) return claimed;
-  Log::Warning("The last claim of {} is later than now, and counts as today", key);
-  WriteDay(key, today);
+  if (!std::exchange(toldOfLaterClaim, true))
+    Log::Warning("The last claim of {} is later than now, and counts as today", key);
   return today;
 }
 
@@ -68,8 +70,16 @@ TimeSpan FeatureWithDayDuration::RemainingTime() const {
 }
 
 std::optional<DateTime> FeatureWithDayDuration::GetEndDate() const {
+  std::optional<DateTime> endDate = ReadDay(key, "EndTime");
+  // Nothing grants the feature again within its span, so an end further ahead was stored under a clock that ran
+  // ahead; it is cut for good, or the feature would last until that clock's day.
+  const DateTime furthest = Calendar::StartOfDay(Calendar::AddDays(Calendar::Now(), daysDuration));
+  if (endDate > furthest) {
+    Log::Warning("The end of {} lies more than {} days ahead, and is cut to them", key, daysDuration);
+    WriteDay(key, furthest);
+    endDate = furthest;
+  }
   // At its very end the feature is over, as `IsActive` says.
-  const std::optional<DateTime> endDate = ReadDay(key, "EndTime");
   return endDate > Calendar::Now() ? endDate : std::nullopt;
 }
 

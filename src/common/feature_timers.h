@@ -33,6 +33,7 @@ class FeatureWithDayCooldown {
   std::string key;
   int daysCooldown;
   int minLevelToUnlock;
+  mutable bool toldOfLaterClaim = false;
 };
 
 // Active until an end date.
@@ -45,7 +46,7 @@ class FeatureWithDayDuration {
   int DaysDuration() const { return daysDuration; }
   bool IsActive() const { return RemainingTime() > TimeSpan::zero(); }
   TimeSpan RemainingTime() const;
-  // Nothing from the end date on.
+  // Nothing from the end date on. An end further ahead than the span is cut to it.
   std::optional<DateTime> GetEndDate() const;
 
   // Lengthens an active feature; any other counts from now.

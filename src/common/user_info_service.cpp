@@ -36,10 +36,10 @@ std::string GetUid() {
 
 int GetRewardedSeenCount() { return Store().GetInt(RewardedSeenKey); }
 
+// Saved with the reward that the video's caller grants next, so that a kill between them cannot keep one alone.
 int NewRewardedSeen() {
   const int count = std::min(GetRewardedSeenCount(), std::numeric_limits<int>::max() - 1) + 1;
   Store().SetInt(RewardedSeenKey, count);
-  Store().Save();
   return count;
 }
 

@@ -12,7 +12,7 @@ bool HasUid();
 std::string GetUid();
 
 int GetRewardedSeenCount();
-// Counts one more rewarded advertisement and returns the new count.
+// Counts one more rewarded advertisement and returns the new count. The next save stores it.
 int NewRewardedSeen();
 
 bool NotificationPopupAlreadyShown();

@@ -19,7 +19,7 @@ struct LeaderboardClient {
       : endpoint(ServiceConfig::Leaderboard(environment), HttpServiceBuilder::Build(), authentication),
         network(endpoint, AddScoreRetryCacheConfig(environment), ioService),
         teamNetwork(endpoint, AddTeamScoreRetryCacheConfig(environment), ioService),
-        retry(authentication.UserAuthenticatedEvent(), [this] { return network.RetryFailedAddScores(); }),
+        retry(authentication.UserAuthenticatedEvent(), [this] { return service.RetryScoresAsync(); }),
         teamRetry(authentication.UserAuthenticatedEvent(), [this] { return teamNetwork.RetryFailedAddTeamScores(); }),
         service(network, authentication, UserWrapper::InternalLoginService(), CurrentDelegates()) {}
 

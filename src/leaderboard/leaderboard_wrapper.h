@@ -41,6 +41,11 @@ class IIndividualLeaderboardService {
 
   // Adds to every running season, and succeeds when the current one accepts. What is lost on the way is sent later.
   virtual Task<ClientResult<AddScoreResponse>> IncreaseScoreAsync(double amount, CancellationToken token) = 0;
+  // Keeps a score on the disk until it is sent, so that the caller can save it in one write with what earned it.
+  virtual void RecordScore(int score) = 0;
+  // Sends what was recorded, with what waits for another try, and succeeds when the current season accepts it now or
+  // nothing of the player's waits any more.
+  virtual Task<ClientResult<void>> SendRecordedScoreAsync(CancellationToken token) = 0;
   // Raised by every reply that accepts a score, also one sent later. Any of them may be the one that placed the player
   // in a group: the reply that said so can have been lost while the score counted.
   virtual Event<>& ScoreAcceptedEvent() = 0;

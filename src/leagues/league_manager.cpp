@@ -120,11 +120,20 @@ int LeagueManager::GetUserDefaultNumber(const std::string& userId) {
   return static_cast<int>(sum % 999'999) + 1;
 }
 
+void LeagueManager::RecordScore(int score) {
+  if (IsEligible()) LeaderboardWrapper::IndividualLeaderboardService().RecordScore(score);
+}
+
 Task<bool> LeagueManager::AddScore(int score) {
+  LeaderboardWrapper::IndividualLeaderboardService().RecordScore(score);
+  return SendRecordedScore();
+}
+
+Task<bool> LeagueManager::SendRecordedScore() {
   IIndividualLeaderboardService& service = LeaderboardWrapper::IndividualLeaderboardService();
   const Completion<bool> counted;
-  tasks.Spawn([this, &service, score, counted]() -> Task<> {
-    const auto reply = co_await service.IncreaseScoreAsync(score, tasks.Token());
+  tasks.Spawn([this, &service, counted]() -> Task<> {
+    const auto reply = co_await service.SendRecordedScoreAsync(tasks.Token());
     counted.SetResult(reply.IsOk());
   });
   return counted.Wait();

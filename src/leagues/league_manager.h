@@ -48,7 +48,13 @@ class LeagueManager : SceneService {
   // A name as it shows, or the default name of its player when nothing of it would.
   static std::string ShownName(const std::string& name, const std::string& userId);
 
-  // False when the score did not count now. The submission is the manager's, so it goes on when the caller is gone.
+  // Keeps what a grid earned for the league until it is sent, in the write of the caller's batch. Nothing before the
+  // league opens.
+  void RecordScore(int score);
+  // False when the score did not count now; it is sent again later. The submission is the manager's, so it goes on
+  // when the caller is gone.
+  Task<bool> SendRecordedScore();
+  // Records and sends, whatever the level.
   Task<bool> AddScore(int score);
 
   // For the debug options alone.

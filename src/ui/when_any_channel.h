@@ -7,6 +7,7 @@
 #include "platform/tasks/frame_loop.h"
 #include "platform/tasks/task_scope.h"
 #include "platform/tasks/waits.h"
+#include "platform/widgets/arrivals.h"
 
 namespace quillory {
 
@@ -41,7 +42,8 @@ class WhenAnyChannel {
     Register([button](CancellationToken token) { return button->OnClickAsync(std::move(token)); }, value);
   }
 
-  // The next value, or nothing when either token was cancelled. `flush` first drops what came while nobody waited.
+  // The next value, or nothing when either token was cancelled. `flush` first drops what came while nobody waited,
+  // except what came after the player uncovered the screen: the screen took their keys at once.
   Task<std::optional<T>> WaitForChannel(bool flush, CancellationToken cancellationToken) {
     return UnlessCancelled(Read(flush, std::move(cancellationToken)));
   }
@@ -50,24 +52,40 @@ class WhenAnyChannel {
   Task<T> WaitForFreshValue(CancellationToken cancellationToken) { return Read(true, std::move(cancellationToken)); }
 
  private:
+  struct Input {
+    T value;
+    Seconds when;
+  };
+
   Task<T> Read(bool flush, CancellationToken cancellationToken) {
     const CancellationSource wait(cancellationToken, tokenSource.Token());
-    if (flush) channel.Clear();
-    co_return co_await channel.ReadAsync(wait.Token());
+    if (flush) DropStale();
+    const Input input = co_await channel.ReadAsync(wait.Token());
+    lastTaken = Arrivals::Now();
+    co_return input.value;
+  }
+
+  void DropStale() {
+    const Seconds uncovered = Arrivals::LastUncovered();
+    std::vector<Input> kept;
+    while (std::optional<Input> input = channel.TryRead())
+      if (uncovered > lastTaken && input->when >= uncovered) kept.push_back(std::move(*input));
+    for (Input& input : kept) channel.Write(std::move(input));
   }
 
   Task<> RunInput(std::function<Task<T>(CancellationToken)> taskCreator, CancellationToken token) {
     while (!token.IsCancellationRequested()) {
       Task<std::optional<T>> input = UnlessCancelled(taskCreator(token));
       const bool waited = !input.IsCompleted();
-      if (std::optional<T> value = co_await input) channel.Write(std::move(*value));
+      if (std::optional<T> value = co_await input) channel.Write({std::move(*value), Arrivals::Now()});
       // An input that never waits would otherwise freeze the frame.
       if (!waited) co_await NextFrame(token);
     }
   }
 
   CancellationSource tokenSource;
-  Channel<T> channel;
+  Channel<Input> channel;
+  Seconds lastTaken{};
   TaskScope inputs;
 };
 

@@ -127,8 +127,8 @@ TEST(Ads, InterstitialsKeepTheirDistance) {
     // From the interstitial's display.
     TimeSpan nextAllowed;
   };
-  // A rewarded show that is skipped at once ends half a second later.
-  for (const auto& [rewardedAfter, nextAllowed] : {Row{{}, 105s}, Row{50s, 110s + 600ms}, Row{100s, 105s}}) {
+  // A rewarded show that is skipped as soon as it takes a tap ends a second later.
+  for (const auto& [rewardedAfter, nextAllowed] : {Row{{}, 105s}, Row{50s, 111s + 100ms}, Row{100s, 105s}}) {
     AdsDriver game;
     LoadAds(game);
     const DateTime displayed = Calendar::Now();

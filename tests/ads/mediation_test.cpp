@@ -87,7 +87,7 @@ TEST(AdConsent, TheFormComesOnlyOnRequestAndKeepsItsAnswer) {
   Process::Current().Get<AdMediationConfig>().UpdateConsent();
   EXPECT_EQ(game.log.Take("you must initialize the sdk first"), 1);
   AdMediationConfig& wrapper = Start(game);
-  EXPECT_FALSE(game.Shows("Personalised ads"));
+  EXPECT_FALSE(game.Shows("Personalized ads"));
 
   wrapper.UpdateConsent();
   wrapper.UpdateConsent();
@@ -96,7 +96,7 @@ TEST(AdConsent, TheFormComesOnlyOnRequestAndKeepsItsAnswer) {
   game.Step();
   wrapper.UpdateConsent();
   game.Advance(1s);
-  EXPECT_TRUE(game.Shows("At present: allowed"));
+  EXPECT_TRUE(game.Shows("You currently allow this."));
   game.PressBack();
   game.RestartProcess();
   EXPECT_EQ(Mediation().AdditionalConsentStatus(89), true);

@@ -48,29 +48,47 @@ TEST_F(FeatureTimers, AClaimDuringTheCooldownChangesNothing) {
 
 TEST_F(FeatureTimers, DaysAreAddedToARunningEndAndOtherwiseToToday) {
   FeatureWithDayDuration feature("End", 30);
-  for (const auto& [now, end] : {std::pair{"2025-05-01T15:00:00", "2025-05-31T00:00:00"},
-                                 {"2025-05-02T15:00:00", "2025-06-30T00:00:00"},
-                                 {"2025-07-01T15:00:00", "2025-07-31T00:00:00"}}) {
+  for (const auto& [now, end] : {std::pair{"2025-05-01T15:00:00", "2025-05-11T00:00:00"},
+                                 {"2025-05-02T15:00:00", "2025-05-21T00:00:00"},
+                                 {"2025-07-01T15:00:00", "2025-07-11T00:00:00"}}) {
     At(now);
-    feature.AddDays(30);
+    feature.AddDays(10);
     EXPECT_EQ(feature.GetEndDate(), Calendar::Parse(end)) << now;
   }
   // Its very end is over whichever way it is asked.
-  At("2025-07-31T00:00:00");
+  At("2025-07-11T00:00:00");
   EXPECT_FALSE(feature.IsActive());
   EXPECT_FALSE(feature.GetEndDate());
 }
 
-TEST_F(FeatureTimers, AClaimUnderAClockAheadCountsFromTheRightDay) {
-  FeatureWithDayCooldown feature("Claimed", 1, 0);
-  At("2026-05-03T12:00:00");
-  feature.Claim();
-  At("2025-05-03T12:00:00");
-  EXPECT_EQ(feature.RemainingTimeToNextClaim(), 12h);
-  EXPECT_EQ(game.Preferences().GetString("Claimed"), "2025-05-03T00:00:00.0000000+02:00");
-  EXPECT_EQ(game.log.Take("is later than now"), 1);
-  At("2025-05-04T00:00:00");
-  EXPECT_TRUE(feature.IsAvailable());
+// The gift rests a day and the special offer four.
+TEST_F(FeatureTimers, AClaimLaterThanTodayCountsAsTodayAndStaysTheDayOfTheClaim) {
+  for (const auto& [days, reopens] : {std::pair{1, "2025-05-03T00:00:00"}, {4, "2025-05-06T00:00:00"}}) {
+    FeatureWithDayCooldown feature("Claimed", days, 0);
+    feature.ResetLastConsumedDate();
+    At("2025-05-02T12:00:00");
+    feature.Claim();
+    At("2025-05-01T12:00:00");
+    EXPECT_EQ(feature.RemainingTimeToNextClaim(), days * 24h - 12h) << days;
+    EXPECT_EQ(game.Preferences().GetString("Claimed"), "2025-05-02T00:00:00.0000000+02:00") << days;
+
+    game.Clock().SetNow(Calendar::Parse(reopens) - 1min);
+    EXPECT_FALSE(feature.IsAvailable()) << days;
+    At(reopens);
+    EXPECT_TRUE(feature.IsAvailable()) << days;
+  }
+  EXPECT_EQ(game.log.Take("is later than now"), 2);
+}
+
+TEST_F(FeatureTimers, AnEndFurtherAheadThanTheSpanIsCutToIt) {
+  FeatureWithDayDuration feature("End", 30);
+  At("2026-05-01T15:00:00");
+  feature.AddDays(30);
+  At("2025-05-01T15:00:00");
+  EXPECT_EQ(feature.GetEndDate(), Calendar::Parse("2025-05-31T00:00:00"));
+  EXPECT_EQ(game.log.Take("lies more than 30 days ahead"), 1);
+  At("2025-05-31T00:00:00");
+  EXPECT_FALSE(feature.IsActive());
 }
 
 TEST_F(FeatureTimers, ADamagedDateCountsAsNone) {

@@ -5,6 +5,7 @@
 #include "economy/gift/daily_reward_popup.h"
 #include "platform/desktop/notification_center.h"
 #include "support/fake_desktop.h"
+#include "support/kill_points.h"
 
 namespace quillory {
 namespace {
@@ -66,6 +67,24 @@ TEST_F(DailyGift, TheStreakGrowsAcrossMidnightsAndClockChangesAndRestartsAfterAM
     EXPECT_EQ(celebrations, row.celebrations);
     EXPECT_EQ(TimeDoubleStarService::DoubleStarActive(), row.doubleStar);
   }
+}
+
+TEST_F(DailyGift, AClockSetBackAndForwardAgainGivesNoSecondGift) {
+  PreferenceService::SetNotificationActive(false);
+  for (const auto [time, hints] :
+       {std::pair{"05-02T10:00", 1}, {"05-01T10:00", 0}, {"05-02T10:00", 0}, {"05-02T23:59", 0}, {"05-03T00:00", 2}}) {
+    SetNow(fmt::format("2025-{}:00", time));
+    EXPECT_EQ(Visit(), hints) << time;
+  }
+}
+
+TEST_F(DailyGift, AKillAtAnyWriteOfAClaimLeavesTheGiftWholeOrUnclaimed) {
+  PreferenceService::SetNotificationActive(false);
+  Gifts().SetLastConsumedDate(Calendar::Now() - 24h);
+  Gifts().SetSuccessiveDays(4);
+  KillPoints kills(game);
+  EXPECT_EQ(Visit(), 5);
+  kills.ExpectEachWholeOrNotBegun({"LastClaimed", "SuccessiveDays", "HintTokenAmount", "TimedDoubleStar"});
 }
 
 TEST_F(DailyGift, ANegativeStreakCountsAsNone) {

@@ -1,5 +1,6 @@
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_double_star_service.h"
+#include "economy/entitlements/time_limited_star_booster_service.h"
 #include "economy/seasons/season_pack_service.h"
 #include "support/driver.h"
 
@@ -41,6 +42,28 @@ TEST_F(Entitlements, DoubleStarTimeExtendsWhatIsLeftAndRestartsOnceEnded) {
 
   TimeDoubleStarService::AddTimeToTimedDoubleStar(10min);
   EXPECT_EQ(TimeDoubleStarService::GetRemainingTime(), 10min);
+}
+
+TEST_F(Entitlements, WhatAClockAYearAheadGrantedLastsNoLongerThanItsSpan) {
+  SetNow("2026-06-01T12:00:00");
+  TimeDoubleStarService::AddTimeToTimedDoubleStar(30min);
+  TimeLimitedStopAdsService::Instance().AddDays(30);
+  TimeLimitedStarBoosterService::Instance().AddDays(30);
+  ASSERT_TRUE(SeasonPackService::Instance().TryClaimSeasonPack(SeasonsType::Summer));
+
+  SetNow("2025-06-01T12:00:00");
+  EXPECT_EQ(TimeDoubleStarService::GetRemainingTime(), 24h);
+  const auto end = Calendar::Parse("2025-07-01T00:00:00");
+  EXPECT_EQ(TimeLimitedStopAdsService::Instance().GetEndDate(), end);
+  EXPECT_EQ(TimeLimitedStarBoosterService::Instance().GetEndDate(), end);
+  EXPECT_EQ(SeasonPackService::Instance().TryGetCurrentPackInfo().value().endDate, end);
+  EXPECT_EQ(game.log.Take("is cut to"), 4);
+
+  SetNow("2025-07-01T00:00:00");
+  EXPECT_FALSE(TimeDoubleStarService::DoubleStarActive());
+  EXPECT_FALSE(IsStopAdsActive(Any));
+  EXPECT_FALSE(TimeLimitedStarBoosterService::Instance().IsActive());
+  EXPECT_FALSE(SeasonPackService::Instance().IsPackAlreadyActive());
 }
 
 TEST_F(Entitlements, SeasonsTurnAtLocalMidnight) {

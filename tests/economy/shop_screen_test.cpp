@@ -6,6 +6,7 @@
 #include "economy/shop/screen/shop_popup_exposer.h"
 #include "standins/ads/placeholder_banner.h"
 #include "support/advertising.h"
+#include "support/kill_points.h"
 
 namespace quillory {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ShopScreen, ASeasonalPackKeepsItsSeasonUntilItEnds) {
   TapOnceOpen("buyButton");
   game.Advance(1s);
   EXPECT_TRUE(ShowsBalance(50));
-  EXPECT_TRUE(game.Shows("Active until 19 Sep"));
+  EXPECT_TRUE(game.Shows("Active until Sep 19"));
   game.Screenshot("shop-owned");
   Leave();
 
@@ -93,7 +94,7 @@ TEST_F(ShopScreen, ASeasonalPackKeepsItsSeasonUntilItEnds) {
 
   SetNow("2025-09-19T00:01:00");
   Open();
-  EXPECT_TRUE(game.Shows("Autumn pack") && game.Shows("More info"));
+  EXPECT_TRUE(game.Shows("Fall pack") && game.Shows("More info"));
 }
 
 TEST_F(ShopScreen, ASeasonalPackEndsOnADayWrittenAsEachLanguageWritesIt) {
@@ -112,14 +113,14 @@ TEST_F(ShopScreen, ASeasonalPackEndsOnADayWrittenAsEachLanguageWritesIt) {
     Leave();
   };
   buyOn("2025-07-02");
-  for (const auto [code, text] : {std::pair{"en", "Active until 1 Aug"},
-                                  {"fr", "Actif jusqu’au 1er août"},
+  for (const auto [code, text] : {std::pair{"en", "Active until Aug 1"},
+                                  {"fr", "Jusqu’au 1er août"},
                                   {"de", "Aktiv bis 1. Aug."},
                                   {"it", "Scadenza: 1º ago"},
                                   {"nl", "Actief tot 1 aug."}})
     expectShown(code, text);
   buyOn("2025-09-02");
-  for (const auto [code, text] : {std::pair{"fr", "Actif jusqu’au 2 oct."}, {"it", "Scadenza: 2 ott"}})
+  for (const auto [code, text] : {std::pair{"fr", "Jusqu’au 2 oct."}, {"it", "Scadenza: 2 ott"}})
     expectShown(code, text);
 }
 
@@ -129,11 +130,11 @@ TEST_F(ShopScreen, ASeasonalPackThatEndsWhileTheShopIsOpenIsOfferedAgain) {
   game.Tap("seasonalTile");
   TapOnceOpen("buyButton");
   EXPECT_TRUE(ShowsBalance(50));
-  EXPECT_TRUE(game.Shows("Active until 19 Sep"));
+  EXPECT_TRUE(game.Shows("Active until Sep 19"));
 
   SetNow("2025-09-19T00:01:00");
   game.Advance(2s);
-  EXPECT_TRUE(game.Shows("Autumn pack") && game.Shows("More info"));
+  EXPECT_TRUE(game.Shows("Fall pack") && game.Shows("More info"));
   EXPECT_FALSE(game.Shows("Active until"));
   game.Tap("seasonalTile");
   game.WaitFor<SeasonPackPopup>();
@@ -150,7 +151,17 @@ TEST_F(ShopScreen, OnlyAVideoWatchedToItsEndEarnsAHint) {
   game.TapText("Watch");
   CloseAd(game);
   EXPECT_TRUE(ShowsBalance(1));
-  EXPECT_TRUE(game.Shows("Error while showing ad"));
+  EXPECT_TRUE(game.Shows("The ad couldn’t be shown"));
+}
+
+TEST_F(ShopScreen, AKillAtAnyWriteOfAVideosRewardLeavesItWholeOrUnwatched) {
+  Open();
+  LoadAds(game);
+  KillPoints kills(game);
+  game.TapText("Watch");
+  WatchAd(game);
+  EXPECT_TRUE(ShowsBalance(1));
+  kills.ExpectEachWholeOrNotBegun({"RewardedSeen", "HintTokenAmount"});
 }
 
 TEST_F(ShopScreen, LeavingEmptyHandedPitchesTheFirstBuyOfferEvenWhileItRests) {

@@ -3,6 +3,7 @@
 #include "economy/entitlements/stop_ads_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
 #include "platform/text/localization.h"
+#include "support/kill_points.h"
 
 namespace quillory {
 namespace {
@@ -43,6 +44,19 @@ TEST_F(Catalogue, ADisabledProductIsNotListedButCanBeBought) {
   EXPECT_EQ(Buy("hints_25"), "bought");
   EXPECT_EQ(Balance(), 25);
   EXPECT_TRUE(UserInfoService::PlayerPurchasedConsumable());
+}
+
+TEST_F(Catalogue, AKillAtAnyWriteOfAPurchaseLeavesItWholeOrUnbought) {
+  for (const char* id : {"hints_10", "stop_ads", "seasonal_pack", "first_buy_offer", "special_offer"}) {
+    SCOPED_TRACE(id);
+    Shop().Init();
+    KillPoints kills(game);
+    ASSERT_EQ(Buy(id), "bought");
+    kills.ExpectEachWholeOrNotBegun({"HintTokenAmount", "StopAds_Purchased", "CurrentSeasonType",
+                                     "CurrentSeasonEndTime", "TLStopAdsLastActivationDate",
+                                     "TLStarBoosterLastActivationDate", "PlayerPurchasedConsumable"});
+    game.OpenEmptyWindow();
+  }
 }
 
 TEST_F(Catalogue, AdsAreRemovedOnceAndForGood) {

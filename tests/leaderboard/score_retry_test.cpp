@@ -55,6 +55,27 @@ TEST_F(ScoreRetry, ScoresOfAnOutageArriveOnceAndSummedAfterARestart) {
   EXPECT_EQ(game.Await(Network().GetUserStatusAsync(gameId, 1, {})).score, 26);
 }
 
+// The game stops at the write of the score, at the write that hands it to the backlog, or not at all.
+TEST_F(ScoreRetry, ARecordedScoreArrivesOnceWhicheverWriteAKillStopsAt) {
+  const auto scoreThere = [this] { return game.Await(Network().GetUserStatusAsync(gameId, 1, {})).score; };
+  for (const auto [kill, gained] : {std::pair{1, 0}, {2, 2}, {0, 2}}) {
+    SCOPED_TRACE(kill);
+    const double before = scoreThere();
+    int writes = 0;
+    game.Preferences().writing = [&writes, kill](const std::string&) {
+      if (kill > 0 && ++writes >= kill) throw std::runtime_error("killed");
+    };
+    auto& service = LeaderboardWrapper::IndividualLeaderboardService();
+    service.RecordScore(2);
+    if (kill != 1) std::ignore = game.Await(service.SendRecordedScoreAsync({}));
+    Restart();
+    Pass(30s);
+    Pass(30s);
+    EXPECT_EQ(scoreThere() - before, gained);
+    game.log.Take("killed");
+  }
+}
+
 TEST_F(ScoreRetry, ARefusedScoreIsDroppedAndAnUndeliveredOneComesBackEveryHalfMinute) {
   LoseScore(4, {1, 2, 3});
   game.Web().Answer(AddScorePath, {200, R"({"s":3,"r":null})"}, 1);

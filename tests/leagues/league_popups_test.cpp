@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/preference_service.h"
+#include "economy/gift/daily_reward_five_days_popup.h"
 #include "economy/wallet/hint_currency_service.h"
 #include "leaderboard/leaderboard_fixture.h"
 #include "leagues/league_manager.h"
@@ -10,10 +11,13 @@
 #include "leagues/popups/ranking/league_ranking_popup.h"
 #include "leagues/popups/rewards/reward_presentation_popup.h"
 #include "leagues/rank/point_base_ranking_service.h"
+#include "leagues/rank/point_rank_popup.h"
 #include "leagues/records/player_records.h"
 #include "play/model/progress/level_progression.h"
 #include "support/contrast.h"
 #include "support/fake_desktop.h"
+#include "support/kill_points.h"
+#include "ui/dark_mode_manager.h"
 #include "ui/popups/message_popups.h"
 
 namespace quillory {
@@ -134,6 +138,33 @@ TEST_F(LeaguePopups, NamesFromTheServiceShowAsWhatTheyAreAndNoneAsBlank) {
   game.Await(std::move(shown));
 }
 
+// The scrim around a card is no button of the popup's: Enter presses the one it has, and in the name field saves.
+TEST_F(LeaguePopups, EnterPressesAPopupsOneButtonAndSavesAValidName) {
+  Start();
+  const std::function<Task<>()> popups[] = {
+      [] { return PointRankPopup::ShowPointRankPopup({Rank::Ruby, 1, 900, 7}, {}); },
+      []() -> Task<> { co_await LeagueNotInGroupPopup::ShowPopup({}); },
+      [] { return DailyRewardFiveDaysPopup::ShowDailyRewardPopup(5, 60, {}); },
+  };
+  for (const auto& show : popups) {
+    Task<> shown = show();
+    game.Advance(2s);
+    game.PressKey(Qt::Key_Return);
+    EXPECT_TRUE(game.RunUntil([&] { return shown.IsCompleted(); }, 5s));
+  }
+
+  Task<> naming = EditLeagueNamePopup::ShowPopup({});
+  game.WaitFor<EditLeagueNamePopup>();
+  game.TypeText("Al");
+  game.PressKey(Qt::Key_Return);
+  game.Advance(1s);
+  EXPECT_FALSE(naming.IsCompleted());
+  game.TypeText("ma");
+  game.PressKey(Qt::Key_Return);
+  game.Await(std::move(naming));
+  EXPECT_EQ(League().DisplayName(), "Alma");
+}
+
 TEST_F(LeaguePopups, ARankingThatCannotBeShownEndsInTheErrorMessage) {
   Start();
   Task<> shown = LeagueRankingPopup::ShowPopup({});
@@ -225,18 +256,81 @@ TEST_F(LeaguePopups, ARefusedResultPaysNothingAndComesBackOnlyIfAskingAgainCanHe
   EXPECT_TRUE(LeagueRewardPopup::ShowRewardPopup({}).IsCompleted());
 }
 
+// The first mark never reaches the service; the second does, but its reply is lost on the way back.
+TEST_F(LeaguePopups, ARewardWhoseMarkWentUnansweredIsPaidOnceAtTheNextCollect) {
+  Start();
+  Score(100'000);
+  EndPeriod();
+  const LeaderboardInfo withResult = League().Info();
+  const int won = withResult.resultPeriodData->reward.c;
+  game.Web().Record();
+  const auto collect = [&] {
+    League().SetInfo(withResult);
+    Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+    game.WaitFor<LeagueRewardPopup>();
+    game.Tap("collectButton");
+    game.Advance(1s);
+    const bool waited = game.Find("collectSpinner");
+    if (waited) {
+      game.Screenshot("league-reward-marking");
+      DarkModeManager::Instance().ToggleDarkMode(true);
+      game.Step(2);
+      game.Screenshot("league-reward-marking-dark");
+      DarkModeManager::Instance().ToggleDarkMode(false);
+      game.Advance(30s);
+    }
+    if (game.Find<PopupWithOneButton>()) DismissError();
+    game.Await(std::move(shown));
+    return waited;
+  };
+
+  game.Web().Stall(MarkPath, 1);
+  EXPECT_TRUE(collect()) << "no sign that the mark is on its way";
+  EXPECT_EQ(game.log.Take("InnerException: The request has timed out"), 1);
+  game.Web().LoseReply(MarkPath, 1);
+  collect();
+  EXPECT_EQ(game.log.Take("InnerException: Connection closed"), 1);
+  EXPECT_EQ(Hints(), 0);
+  EXPECT_TRUE(League().Info().resultPeriodData);
+
+  // The service now answers that the result is already marked: the first time that pays, and never again.
+  for (int time = 0; time < 2; ++time) {
+    collect();
+    EXPECT_EQ(Hints(), won) << time;
+    EXPECT_EQ(GoldMedals(), 1) << time;
+    EXPECT_FALSE(League().Info().resultPeriodData) << time;
+  }
+  EXPECT_EQ(Count(MarkPath), 4u);
+  EXPECT_EQ(game.log.Take("AlreadyMarked (2)"), 1);
+}
+
+TEST_F(LeaguePopups, AKillAtAnyWriteOfACollectLeavesTheRewardWholeOrUnpaid) {
+  Start();
+  Score(100'000);
+  EndPeriod();
+  Task<> shown = LeagueRewardPopup::ShowRewardPopup({});
+  game.WaitFor<LeagueRewardPopup>();
+  KillPoints kills(game);
+  game.Tap("collectButton");
+  game.Await(std::move(shown));
+  EXPECT_GT(Hints(), 0);
+  kills.ExpectEachWholeOrNotBegun({"HintTokenAmount", "UserLeaderboardMedalsKey_0"});
+}
+
 TEST_F(LeaguePopups, TheRewardNamesThePlaceAsEachLanguageWritesIt) {
   Start();
   Score(1);
   EndPeriod();
   LeaderboardInfo info = League().Info();
   for (const auto [code, place, banner, description] : {
-           std::tuple{"en", 1, "Place 1", "You finished #1 in your group."},
+           std::tuple{"en", 1, "1st place", "You finished 1st in your group."},
+           {"en", 13, "13th place", "You finished 13th in your group."},
+           {"en", 22, "22nd place", "You finished 22nd in your group."},
            {"fr", 1, "1re place", "Vous terminez à la 1re place de votre groupe."},
            {"fr", 21, "21e place", "Vous terminez à la 21e place de votre groupe."},
            {"de", 2, "Platz 2", "Du hast in deiner Gruppe Platz 2 erreicht."},
            {"it", 8, "8º posto", "Hai chiuso in 8ª posizione nel tuo gruppo."},
-           {"nl", 11, "Plaats 11", "Je bent als nummer 11 van je groep geëindigd."},
+           {"nl", 11, "11e plaats", "Je bent 11e geworden in je groep."},
        }) {
     Localization::Instance().SelectLocale(code);
     info.resultPeriodData->position = place - 1;

@@ -23,7 +23,7 @@ class FakePopup : public IPopupEntity {
     if (broken) throw std::runtime_error("broken");
     co_return;
   }
-  Task<> Open(PopupToken token, int depth, CancellationToken) override {
+  Task<> Open(PopupToken token, int depth, Arrival, CancellationToken) override {
     co_await NextFrame();
     depths[token] = depth;
   }

@@ -74,5 +74,21 @@ TEST(Translations, TheFirstArgumentChoosesBetweenSingularAndPlural) {
   EXPECT_THROW(FormatText("{1}", {"7"}), std::invalid_argument);
 }
 
+TEST(Translations, AnEnglishOrdinalTakesTheSuffixOfItsLastTwoDigits) {
+  for (const auto [number, ordinal] : {std::pair{"1", "1st"},
+                                       {"2", "2nd"},
+                                       {"3", "3rd"},
+                                       {"4", "4th"},
+                                       {"11", "11th"},
+                                       {"12", "12th"},
+                                       {"13", "13th"},
+                                       {"21", "21st"},
+                                       {"102", "102nd"},
+                                       {"111", "111th"},
+                                       {"x", "x"}})
+    EXPECT_EQ(FormatText("Finished {0:th}", {number}), fmt::format("Finished {}", ordinal));
+  EXPECT_THROW(FormatText("{0:nd}", {"2"}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace quillory

@@ -11,7 +11,6 @@ namespace quillory {
 namespace {
 
 using testing::HasSubstr;
-using testing::StartsWith;
 using Kind = DebugMember::Kind;
 
 // Past the first level of every feature.
@@ -114,8 +113,9 @@ std::vector<Row> Walkthrough() {
       Keeps("Star Booster days", "3"),
       Press("Set Remaining time limited Star Booster", "Star Booster", "2.12:00:00"),
       Press("Set Remaining time limited Star Booster", "Star Booster", "2.12:00:00"),
+      // No end lies further ahead than the feature's span.
       Keeps("Time limited STOP ADS days", "2147483647"),
-      Press("Set Remaining time limited STOP ADS", "Remaining time limited STOP ADS", StartsWith("36499.")),
+      Press("Set Remaining time limited STOP ADS", "Remaining time limited STOP ADS", "29.12:00:00"),
       Keeps("Time limited STOP ADS days", "-5"),
       Press("Set Remaining time limited STOP ADS", "Remaining time limited STOP ADS", "00:00:00"),
 

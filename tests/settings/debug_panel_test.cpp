@@ -53,7 +53,7 @@ struct DebugPanel : testing::Test {
 };
 
 TEST_F(DebugPanel, EveryWayOutBringsTheBannerBackAndKeepsTheBackKeyFromTheGame) {
-  const Task<> backKey = NativeBackButtonHelper::OnClickAsync({});
+  const Task<> backKey = NativeBackButtonHelper::OnClickAsync(game.Find<GameplayMenu>(), {});
   const std::function<void()> ways[] = {[&] { game.PressKey(Qt::Key_F12); }, [&] { game.PressBack(); },
                                         [&] { game.Tap("debugClose"); }, [] { Stage::Instance().ReloadScene(); }};
   for (const auto& close : ways) {

@@ -160,6 +160,18 @@ TEST_F(Profile, TheChosenKeyboardIsThereOnReturnAndAfterARestart) {
   }
 }
 
+TEST_F(Profile, TheBackKeyFoldsAnOpenPickerBeforeItLeaves) {
+  Launch();
+  PressText("Keyboard");
+  EXPECT_TRUE(game.Shows("QWERTZ"));
+  game.PressBack();
+  game.Advance(1s);
+  EXPECT_FALSE(game.Shows("QWERTZ"));
+  ASSERT_TRUE(game.Find<ProfileMenu>());
+  game.PressBack();
+  Player::WaitForGrid(game);
+}
+
 TEST_F(Profile, AChangeOfLanguageRestartsIntoItsGridAndKeyboard) {
   struct Row {
     const char *name, *code, *keyboard;
@@ -201,7 +213,10 @@ TEST_F(Profile, ARefusedLanguageChangesNothingAndTheBackKeyStillLeaves) {
 
   SoundRecorder sounds;
   game.PressBack();
-  EXPECT_EQ(sounds.Take().size(), 1);
+  game.Advance(0.5s);
+  EXPECT_FALSE(game.Shows("Deutsch")) << "the back key folds the picker first";
+  game.PressBack();
+  EXPECT_EQ(sounds.Take().size(), 2);
   OpenSettings();
   EXPECT_FALSE(game.Shows("Deutsch")) << "each opening starts folded";
   Relaunch();

@@ -1,6 +1,7 @@
 #include "support/advertising.h"
 
 #include "ads/ads_manager.h"
+#include "platform/widgets/arrivals.h"
 #include "standins/ads/screens/full_screen_ad_exposer.h"
 
 namespace quillory {
@@ -24,6 +25,7 @@ bool IsAdOnScreen(const Driver& game) { return game.Find<FullScreenAdExposer>() 
 
 void WatchAd(Driver& game) { EndAd(game, Seconds(FullScreenAdExposer::RewardedSeconds) + 0.5s); }
 
-void CloseAd(Driver& game) { EndAd(game, 0.1s); }
+// An advertisement that comes by itself takes no tap in its first half second, so the quickest skip waits for that.
+void CloseAd(Driver& game) { EndAd(game, Arrivals::Settling + 0.1s); }
 
 }  // namespace quillory

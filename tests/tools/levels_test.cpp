@@ -39,15 +39,21 @@ auto IsRefusedWith(std::string_view complaint) {
   return ThrowsMessage<std::runtime_error>(HasSubstr(std::string(complaint)));
 }
 
-// Words over a few letters cross easily, which keeps composing quick.
+// Words over a few letters cross easily, which keeps composing quick. Many have a plural, which must not follow them
+// too soon, and some have no plain clue but one that gives them away, which no grid may use.
 Lexicon MadeUpLexicon() {
   SeededDice dice(1);
-  std::string text = "TEA 1 | Hot drink\n";
+  std::string text = "TEA 1 | Teas | Hot drink\n";
   std::set<std::string> answers = {"TEA"};
   for (int i = 0; i < 1200; ++i) {
     std::string answer(2 + i % 7, ' ');
     for (char& letter : answer) letter = "AEINRST"[dice.Below(7)];
-    if (answers.insert(answer).second) text += fmt::format("{0} 1 | {1} ___ | {1} | * {1}?\n", answer, i);
+    if (!answers.insert(answer).second) continue;
+    if (i % 10 == 0)
+      text += fmt::format("{0} 1 | {0}S | * {1}?\n", answer, i);
+    else
+      text += fmt::format("{0} 1 | {1} ___ | {1} | * {1}?\n", answer, i);
+    if (answer.size() >= 4 && answers.insert(answer + "S").second) text += fmt::format("{0}S 1 | {1}s\n", answer, i);
   }
   return ParseLexicon(text);
 }
@@ -94,6 +100,10 @@ TEST(LevelTools, AnImproperGridIsRefusedByFileAndSquare) {
            {{{"# T O n", "# G O a"}, {"BAT", "BAG"}, {"HEN", "HEA"}, {"TON", "GOA"}},
             "(1, 2): GO and GOA share a stem"},
            {{{"Leave", "Go away"}}, "contains its answer"},
+           {{{"Night flyer", "Bats at dusk"}}, "(0, 0): \"Bats at dusk\" gives BAT away with BATS"},
+           {{{"Night flyer", "Night’s flyer"}, {"Heavy weight", "Heavy's weight"}},
+            "(0, 2), line 11: \"Heavy's weight\" has a straight apostrophe: write ’"},
+           {{{"Heavy weight", "\"Heavy\" weight"}}, "has a straight quote"},
            {{{"Egg lay~er", "Night fl~yer"}},
             "grids/000.txt: square (2, 0): \"Night fl~yer\" clues HEN here and BAT in grids/000.txt"},
            {{{"# B", "# b"}}, "(1, 0): the tutorial's word"},
@@ -105,14 +115,38 @@ TEST(LevelTools, AnImproperGridIsRefusedByFileAndSquare) {
 
 TEST(LevelTools, RulesAcrossGridsAreCheckedToo) {
   EXPECT_THAT([] { PackSample({}, {}, 2); }, IsRefusedWith("grids/001.txt: square (0, 1): PAGE was already in"));
+  const GridDraft pages = GridDraft::Parse("difficulty: Easy\n\n# P A G E S\n\nright PAGES Leaves of a book\n");
+  EXPECT_THAT([&] { PackLanguage({{}, {GridDraft::Parse(SampleGrid), pages}}, "xx"); },
+              IsRefusedWith("grids/001.txt: square (1, 0): PAGES was already in grids/000.txt as PAGE"));
   for (const char* notes : {"first-dash: 000 BAT", "first-dash: 001 PAGE"})
     EXPECT_THAT([&] { PackSample({}, DesignNotes::Parse(notes)); }, IsRefusedWith("has no ___ clue"));
+}
+
+TEST(LevelTools, AListingNamesEveryFaultOfALanguage) {
+  const std::string text = std::string(SampleGrid).replace(SampleGrid.find("Egg lay~er"), 10, "Hens' lay");
+  LanguageDraft language{{}, {GridDraft::Parse(text), GridDraft::Parse(SampleGrid)}};
+  EXPECT_THAT(ListFaults(language),
+              testing::ElementsAre(HasSubstr("grids/000.txt: square (2, 0), line 9: \"Hens' lay\" has a straight"),
+                                   HasSubstr("grids/000.txt: square (2, 0): \"Hens' lay\" gives HEN away with HENS"),
+                                   HasSubstr("grids/001.txt: square (0, 1): PAGE was already in grids/000.txt")));
+  EXPECT_THAT(LintLexicon("CAT 1 | Cats' toy | Mouser\nDOG 1 | Pe\"t\nDOG 2 | Hound\n"),
+              testing::ElementsAre(HasSubstr("line 1 \"CAT 1 | Cats' toy | Mouser\": \"Cats' toy\" has a straight"),
+                                   HasSubstr("line 2 \"DOG 1 | Pe\"t\": \"Pe\"t\" has a straight quote"),
+                                   HasSubstr("line 3 \"DOG 2 | Hound\": the answer is listed twice"),
+                                   "CAT: \"Cats' toy\" gives it away with CATS"));
 }
 
 TEST(LevelTools, AClueLeadsToOneAnswerOfItsLength) {
   EXPECT_THAT([] { ParseLexicon("CAT 1 | Pet | Mouser\nDOG 1 | * Pe~t\n"); },
               IsRefusedWith("the clue \"Pe~t\" serves both CAT and DOG"));
   EXPECT_EQ(ParseLexicon("CAT 1 | Pet\nHORSE 1 | Pet\n").size(), 2);
+}
+
+TEST(LevelTools, ALexiconClueIsTypesetAsTheInterfaceIs) {
+  EXPECT_THAT([] { ParseLexicon("CAT 1 | Pet\nDOG 1 | Man's friend\n"); },
+              IsRefusedWith("line 2 \"DOG 1 | Man's friend\": \"Man's friend\" has a straight apostrophe: write ’"));
+  EXPECT_THAT([] { ParseLexicon("DOG 1 | * \"Good boy\"\n"); }, IsRefusedWith("has a straight quote"));
+  EXPECT_EQ(ParseLexicon("DOG 1 | Man’s friend | «Bon chien»\n").size(), 1);
 }
 
 // The largest grids, whose squares are the smallest.
@@ -137,8 +171,44 @@ TEST(LevelTools, CluesAreMeasuredInTheTypeAndSquaresOfTheGame) {
 TEST(LevelTools, AnAnswerIsSpottedThroughAccentsAndEndings) {
   EXPECT_TRUE(ClueText::Mentions("Fin de l’été", "ETE"));
   EXPECT_TRUE(ClueText::Mentions("Grö~ße", "GROESSE"));
-  EXPECT_TRUE(ClueText::HintsAt("Gardener's tool", "GARDEN"));
-  EXPECT_FALSE(ClueText::HintsAt("Carpet", "CAR"));
+}
+
+// A word of the clue gives its answer away as a form of it, as a longer word that holds it, or as its root; around a
+// blank, the words of a saying only as a form.
+TEST(LevelTools, AClueGivesItsAnswerAwayInAFormAHoldingWordOrItsRoot) {
+  struct Row {
+    std::string_view clue;
+    std::string_view answer;
+    std::string_view givenAwayBy;
+  };
+  for (const auto [clue, answer, givenAwayBy] : {Row{"Gardener's tool", "GARDEN", "GARDENER"},
+                                                 Row{"Le ossa del corpo", "OSSA", "OSSA"},
+                                                 Row{"Osso al plurale", "OSSA", "OSSO"},
+                                                 Row{"Vater, liebe~voll", "VATI", "VATER"},
+                                                 Row{"Delle ossa", "OSSEO", "OSSA"},
+                                                 Row{"Noi siamo, voi ___", "SIETE", "SIAMO"},
+                                                 Row{"Aussitôt", "SITOT", "AUSSITOT"},
+                                                 Row{"Supporter", "PORTER", "SUPPORTER"},
+                                                 Row{"Maintenus", "TENUS", "MAINTENUS"},
+                                                 Row{"Va dentro", "ENTRA", "DENTRO"},
+                                                 Row{"Met en circulation", "EMET", "MET"},
+                                                 Row{"Nom connu", "RENOM", "NOM"},
+                                                 Row{"Revenir sur terre", "ATTERRIR", "TERRE"},
+                                                 Row{"Chi arriva tardi lo ha", "RITARDO", "TARDI"},
+                                                 Row{"Carpet", "CAR", ""},
+                                                 Row{"Ver~trau~te Anrede", "DU", ""},
+                                                 Row{"Impression", "RESSENTI", ""},
+                                                 Row{"Alone", "LONELY", ""},
+                                                 Row{"___ mit Weile", "EILE", ""},
+                                                 Row{"Eile mit ___", "WEILE", ""},
+                                                 Row{"Au lit", "ALITE", "LIT"},
+                                                 Row{"Hat ein Knie", "BEIN", ""},
+                                                 Row{"Ist unter~wegs", "REIST", ""},
+                                                 Row{"Hanno gli spicchi", "AGLI", ""},
+                                                 Row{"Sang bleu", "NOBLE", ""},
+                                                 Row{"Bei Lügen kurz", "BEINE", ""},
+                                                 Row{"Buon senso", "SENNO", ""}})
+    EXPECT_EQ(ClueText::GivenAwayBy(clue, answer), givenAwayBy) << clue << " " << answer;
 }
 
 TEST(LevelTools, FormsOfOneWordShareAStemAndWordsThatOnlyBeginAlikeDoNot) {
@@ -148,11 +218,16 @@ TEST(LevelTools, FormsOfOneWordShareAStemAndWordsThatOnlyBeginAlikeDoNot) {
     bool shared;
   };
   for (const auto [a, b, shared] :
-       {Row{"LEHREN", "LEHRERIN", true}, Row{"KENNEN", "KENNER", true}, Row{"NENNEN", "NENNER", true},
-        Row{"MAITRE", "MAITRISE", true}, Row{"USER", "USES", true}, Row{"APRE", "APRI", true}, Row{"REA", "REI", true},
-        Row{"REI", "REO", true}, Row{"REST", "RESTLESS", true}, Row{"CAR", "CARS", true}, Row{"CAR", "CARD", false},
-        Row{"CART", "CARD", false}, Row{"BEAR", "BEAT", false}, Row{"CAT", "CAR", false}, Row{"CAR", "CARPET", false},
-        Row{"TO", "TI", false}, Row{"SALT", "SALTPETERS", false}}) {
+       {Row{"LEHREN", "LEHRERIN", true}, Row{"KENNEN", "KENNER", true},    Row{"NENNEN", "NENNER", true},
+        Row{"MAITRE", "MAITRISE", true}, Row{"USER", "USES", true},        Row{"APRE", "APRI", true},
+        Row{"REA", "REI", true},         Row{"REI", "REO", true},          Row{"REST", "RESTLESS", true},
+        Row{"CAR", "CARS", true},        Row{"CAR", "CARD", false},        Row{"CART", "CARD", false},
+        Row{"BEAR", "BEAT", false},      Row{"CAT", "CAR", false},         Row{"CAR", "CARPET", false},
+        Row{"TO", "TI", false},          Row{"SALT", "SALTPETERS", false}, Row{"VATI", "VATER", true},
+        Row{"OSSEO", "OSSA", true},      Row{"EAT", "EATEN", true},        Row{"IRAS", "IRONT", true},
+        Row{"SIA", "SIETE", true},       Row{"EI", "EIEREN", true},        Row{"GEN", "GENRE", false},
+        Row{"BEI", "BEINE", false},      Row{"SENNO", "SENSO", false},     Row{"HEER", "HEU", false},
+        Row{"CAT", "CATTLE", false}}) {
     EXPECT_EQ(ClueText::ShareStem(a, b), shared) << a << " " << b;
     EXPECT_EQ(ClueText::ShareStem(b, a), shared) << b << " " << a;
   }

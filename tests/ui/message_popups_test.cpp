@@ -89,6 +89,8 @@ TEST_F(MessagePopups, APopupThatFailsReleasesItsCallerAndTheQueueGoesOn) {
 
   auto& button = game.Create<Button>("PushButton {}");
   const PopupAskBehaviour ask(button, PopupEntityId::GameplayTutorial);
+  // What the failed popups left in front came back by itself.
+  game.Advance(1s);
   game.Tap(&button);
   game.Advance(1s);
   game.Screenshot("how-to-play");

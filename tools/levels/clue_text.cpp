@@ -1,6 +1,7 @@
 #include "levels/clue_text.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -41,11 +42,59 @@ bool IsInflection(std::string_view ending) {
 
 bool IsVowel(std::string_view ending) { return ending.size() == 1 && std::string_view("AEIOU").contains(ending[0]); }
 
-// Whether `ending`, or no ending, may follow a stem of that length in a form of the same word.
+// Forms of a verb or a plural that keep only two letters of their word: IRAS and IRONT, SIA and SIETE, EI and EIEREN.
+constexpr std::array<std::string_view, 6> ShortStemEndings = {"AS", "ES", "ONT", "ETE", "AMO", "EREN"};
+
+// Whether `ending`, or no ending, may follow a stem of that length in a form of the same word. After three letters
+// an ending of two is a vowel and an inflection: VATI and VATER, OSSEO and OSSA, EAT and EATEN.
 bool IsEnding(std::string_view ending, std::size_t stem) {
   if (ending.empty()) return true;
   if (stem >= 4) return ending.size() <= 4;
-  return stem == 3 ? IsInflection(ending) : IsVowel(ending);
+  if (stem == 3)
+    return IsInflection(ending) ||
+           (ending.size() == 2 && IsVowel(ending.substr(0, 1)) && IsInflection(ending.substr(1)));
+  return IsVowel(ending) || std::ranges::count(ShortStemEndings, ending) > 0;
+}
+
+std::size_t CommonBeginning(std::string_view a, std::string_view b) {
+  return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+}
+
+// The prefixes that make one word of another in our languages.
+constexpr std::array<std::string_view, 9> Prefixes = {"A", "E", "BE", "DE", "EN", "GE", "IN", "RE", "UN"};
+constexpr std::size_t LongestPrefix = 2;
+constexpr std::size_t ShortestHeldAnswer = 4;
+
+// Whether the word holds the answer after a beginning of its own, give or take the answer's last letter and an
+// ending of the word: SITOT in AUSSITOT, PORTER in SUPPORTER, TENUS in MAINTENUS.
+bool Holds(std::string_view word, std::string_view answer) {
+  for (std::size_t start = 1; start < word.size(); ++start) {
+    const std::string_view rest = word.substr(start);
+    const std::size_t common = CommonBeginning(rest, answer);
+    if (common >= ShortestHeldAnswer && common + 1 >= answer.size() && rest.size() - common <= 4) return true;
+  }
+  return false;
+}
+
+bool IsConsonant(char letter) { return !std::string_view("AEIOU").contains(letter); }
+
+// A root of three letters is a syllable closed by consonants, MET or NOM; the little words that would pass for one,
+// IST, GLI or EIN, are not.
+bool IsShortRoot(std::string_view prefix, std::string_view root) {
+  return std::ranges::count(Prefixes, prefix) > 0 && IsConsonant(root[0]) && !IsConsonant(root[1]) &&
+         IsConsonant(root[2]);
+}
+
+// Whether the word is the answer without a prefix of one or two letters: MET for EMET, NOM for RENOM, TERRE for
+// ATTERRIR.
+bool IsRootOf(std::string_view word, std::string_view answer) {
+  for (std::size_t start = 1; start <= LongestPrefix && start + 3 <= answer.size(); ++start) {
+    const std::string_view root = answer.substr(start);
+    const std::size_t common = CommonBeginning(root, word);
+    if (common >= 3 && ShareStem(root, word) && (common >= 4 || IsShortRoot(answer.substr(0, start), root)))
+      return true;
+  }
+  return false;
 }
 
 // How a character is spelled in an answer; empty for anything but a letter.
@@ -109,15 +158,26 @@ bool Mentions(std::string_view clue, std::string_view answer) {
   return std::ranges::count(WordsAsAnswers(clue), answer) > 0;
 }
 
-bool HintsAt(std::string_view clue, std::string_view answer) {
-  return std::ranges::any_of(WordsAsAnswers(clue), [&](std::string_view word) { return ShareStem(word, answer); });
+std::string GivenAwayBy(std::string_view clue, std::string_view answer) {
+  // Around a blank, the words are those of the saying, which may hold the answer's letters by chance.
+  const bool isSaying = HasBlank(clue);
+  for (const std::string& word : WordsAsAnswers(clue))
+    if (!word.empty() && (ShareStem(word, answer) || (!isSaying && (Holds(word, answer) || IsRootOf(word, answer)))))
+      return word;
+  return {};
 }
 
+bool HintsAt(std::string_view clue, std::string_view answer) { return !GivenAwayBy(clue, answer).empty(); }
+
 bool ShareStem(std::string_view a, std::string_view b) {
-  const std::size_t stem = std::ranges::mismatch(a, b).in1 - a.begin();
-  const std::string_view first = a.substr(stem);
-  const std::string_view second = b.substr(stem);
-  return stem >= 2 && IsEnding(first, stem) && IsEnding(second, stem);
+  const std::size_t stem = CommonBeginning(a, b);
+  return stem >= 2 && IsEnding(a.substr(stem), stem) && IsEnding(b.substr(stem), stem);
+}
+
+std::string StraightQuoteIn(std::string_view clue) {
+  if (clue.contains('\'')) return "a straight apostrophe: write ’";
+  if (clue.contains('"')) return "a straight quote: write the language’s own quotation marks";
+  return {};
 }
 
 }  // namespace quillory::ClueText

@@ -36,10 +36,15 @@ bool Fits(std::string_view clue, bool isSquareShared, QSize grid);
 // Whether one of the clue's words spells `answer`, whatever its case and accents.
 bool Mentions(std::string_view clue, std::string_view answer);
 
-// Whether one of the clue's words is `answer` or shares its stem.
+// The word of the clue, spelled as an answer, that gives `answer` away: the answer itself, a form of it, a longer word
+// that holds it, or its root; empty when there is none. See docs/levels.md.
+std::string GivenAwayBy(std::string_view clue, std::string_view answer);
 bool HintsAt(std::string_view clue, std::string_view answer);
 
 // Whether two words, written as answers, are one stem with different endings: see docs/levels.md.
 bool ShareStem(std::string_view a, std::string_view b);
+
+// What is wrong with the clue's typography, which must be that of the interface: empty when nothing is.
+std::string StraightQuoteIn(std::string_view clue);
 
 }  // namespace quillory::ClueText

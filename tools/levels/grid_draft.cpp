@@ -98,7 +98,10 @@ GridDraft GridDraft::Parse(std::string_view text) {
   grid.difficulty = ParseDifficulty(lines.empty() ? "" : lines.front());
   const auto firstClue = std::find_if_not(lines.begin() + 1, lines.end(), IsMatrixRow);
   ParseMatrix({lines.begin() + 1, firstClue}, grid);
-  for (const std::string_view line : Lines(firstClue, lines.end())) grid.words.push_back(ParseWord(line, grid.matrix));
+  for (const std::string_view line : Lines(firstClue, lines.end())) {
+    grid.words.push_back(ParseWord(line, grid.matrix));
+    grid.words.back().line = 1 + static_cast<int>(std::count(text.data(), line.data(), '\n'));
+  }
   return grid;
 }
 

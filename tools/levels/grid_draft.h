@@ -14,6 +14,7 @@ struct DraftWord {
   GridArrowType arrow = GridArrowType::Right;
   std::string answer{};
   std::string clue{};
+  int line = 0;  // Of the grid's file, where there is one.
 
   GridPosition ClueSquare() const { return run.ClueSquare(arrow); }
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "levels/faults.h"
 #include "levels/grid_draft.h"
 
 namespace quillory {
 
-// Throws std::runtime_error, naming the square, unless the grid is a proper arrow-word whose clues fit their squares.
-void CheckGridRules(const GridDraft& grid);
+// Finds, naming the square, whatever keeps the grid from being a proper arrow-word whose clues fit their squares and
+// keep their answers to themselves.
+void CheckGridRules(const GridDraft& grid, Faults& faults);
 
 // Whether at most a fifth of the words have two letters.
 bool HasFewTwoLetterWords(const std::vector<WordRun>& runs);

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view Usage = R"(Usage:
   quillory-levels pack <language folder> <output.json>
   quillory-levels compose <language folder> [--seed N] [--count N]
-  quillory-levels measure <language folder>...)";
+  quillory-levels measure <language folder>...
+  quillory-levels check <language folder>...
+  quillory-levels lint <language folder>...)";
 
 std::string LanguageCode(const fs::path& folder) { return fs::canonical(folder).filename().string(); }
 
@@ -52,7 +54,8 @@ std::vector<std::string> AnswersNeedingShorterClues(const Lexicon& lexicon, QSiz
 }
 
 void Compose(const fs::path& folder, Arguments options) {
-  const Lexicon lexicon = ParseLexicon(Read(folder / "lexicon.txt"));
+  const std::string text = Read(folder / "lexicon.txt");
+  const Lexicon lexicon = At("lexicon.txt", [&] { return ParseLexicon(text); });
   LanguageDraft language = ComposeLanguage(lexicon, NotesWithOptions(folder, options));
   PackLanguage(language, LanguageCode(folder));  // Nothing is overwritten with grids that the build would refuse.
   language.Save(folder);
@@ -69,6 +72,24 @@ void MeasureEach(Arguments folders) {
   for (const std::string_view folder : folders) At(folder, [&] { Measure(folder); });
 }
 
+// Every fault at once, for an author who mends them all before the next build.
+void PrintFaults(std::string_view folder, const std::vector<std::string>& faults) {
+  for (const std::string& fault : faults) fmt::print("{}: {}\n", folder, fault);
+  fmt::print("{}: {} faults\n", folder, faults.size());
+}
+
+void CheckEach(Arguments folders) {
+  for (const std::string_view folder : folders)
+    At(folder, [&] { PrintFaults(folder, ListFaults(LanguageDraft::Load(folder))); });
+}
+
+void LintEach(Arguments folders) {
+  for (const std::string_view folder : folders)
+    At(folder, [&] {
+      PrintFaults(fmt::format("{}: lexicon.txt", folder), LintLexicon(Read(fs::path(folder) / "lexicon.txt")));
+    });
+}
+
 // Clues are measured in the type that the game sets them in, which must not be replaced by a look-alike.
 void LoadClueType() {
   LoadFonts();
@@ -82,6 +103,8 @@ void Run(Arguments arguments) {
   if (arguments.size() >= 2 && arguments[0] == "compose")
     return At(arguments[1], [&] { Compose(arguments[1], arguments.subspan(2)); });
   if (arguments.size() >= 2 && arguments[0] == "measure") return MeasureEach(arguments.subspan(1));
+  if (arguments.size() >= 2 && arguments[0] == "check") return CheckEach(arguments.subspan(1));
+  if (arguments.size() >= 2 && arguments[0] == "lint") return LintEach(arguments.subspan(1));
   Refuse("{}", Usage);
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "levels/clue_text.h"
+#include "levels/faults.h"
 #include "levels/grid_rules.h"
 #include "levels/source_text.h"
 
@@ -16,36 +17,39 @@ using namespace SourceText;
 using Grids = std::vector<GridDraft>;
 
 // The tutorial has the player type the first word of the first grid.
-void CheckTutorialGrid(const GridDraft& grid) {
-  if (grid.difficulty != GridDifficultyType::Tuto) Refuse("the first grid must be of difficulty Tuto");
+void CheckTutorialGrid(const GridDraft& grid, Faults& faults) {
+  if (grid.difficulty != GridDifficultyType::Tuto) faults.Add("the first grid must be of difficulty Tuto");
   const WordRun& run = grid.words.at(0).run;
   for (int offset = 0; offset < run.length; ++offset)
     if (std::ranges::count(grid.givenLetters, run.SquareAt(offset)) > 0)
-      Refuse("square {}: the tutorial's word must have no given letter", run.SquareAt(offset));
+      faults.Add("square {}: the tutorial's word must have no given letter", run.SquareAt(offset));
 }
 
-void CheckCrossing(const LetterMatrix& matrix) {
+void CheckCrossing(const LetterMatrix& matrix, Faults& faults) {
   if (matrix.CrossedPercent() < MinCrossedPercent)
-    Refuse("only {:.1f} % of the letters are crossed, not {} %", matrix.CrossedPercent(), MinCrossedPercent);
+    faults.Add("only {:.1f} % of the letters are crossed, not {} %", matrix.CrossedPercent(), MinCrossedPercent);
 }
 
-void CheckAnswersHaveRested(const Grids& grids, int index) {
+// A form of a word that the player met in the last grids would be a repeat, whether it is FRERE or FRERES.
+void CheckAnswersHaveRested(const Grids& grids, int index, Faults& faults) {
   for (int earlier = std::max(0, index - RestingGrids); earlier < index; ++earlier)
     for (const DraftWord& word : grids[index].words)
-      if (word.run.length >= RestingLength && grids[earlier].FindWord(word.answer))
-        Refuse("square {}: {} was already in {}", word.run.start, word.answer, LanguageDraft::GridFile(earlier));
+      for (const DraftWord& before : grids[earlier].words)
+        if (MustRest(word.answer, before.answer))
+          faults.Add("square {}: {} was already in {}{}", word.run.start, word.answer, LanguageDraft::GridFile(earlier),
+                     before.answer == word.answer ? "" : fmt::format(" as {}", before.answer));
 }
 
-void CheckGridInSeries(const Grids& grids, int index) {
-  CheckGridRules(grids[index]);
-  if (index == 0) CheckTutorialGrid(grids[index]);
-  if (index >= WarmUpGrids) CheckCrossing(grids[index].matrix);
-  CheckAnswersHaveRested(grids, index);
+void CheckGridInSeries(const Grids& grids, int index, Faults& faults) {
+  CheckGridRules(grids[index], faults);
+  if (index == 0) CheckTutorialGrid(grids[index], faults);
+  if (index >= WarmUpGrids) CheckCrossing(grids[index].matrix, faults);
+  CheckAnswersHaveRested(grids, index, faults);
 }
 
 // A player who has met a clue may take it for the answer it had before, so among answers of one length it stays
 // with one of them, in every grid of the language.
-void CheckEachClueHasOneAnswer(const Grids& grids) {
+void CheckEachClueHasOneAnswer(const Grids& grids, Faults& faults) {
   struct Use {
     std::string_view answer;
     int grid;
@@ -56,9 +60,9 @@ void CheckEachClueHasOneAnswer(const Grids& grids) {
       const auto [use, isNew] =
           uses.try_emplace({ClueText::Unhyphenated(word.clue), word.answer.size()}, Use{word.answer, index});
       if (isNew || use->second.answer == word.answer) continue;
-      At(LanguageDraft::GridFile(index), [&] {
-        Refuse("square {}: \"{}\" clues {} here and {} in {}", word.ClueSquare(), word.clue, word.answer,
-               use->second.answer, LanguageDraft::GridFile(use->second.grid));
+      faults.In(LanguageDraft::GridFile(index), [&] {
+        faults.Add("square {}: \"{}\" clues {} here and {} in {}", word.ClueSquare(), word.clue, word.answer,
+                   use->second.answer, LanguageDraft::GridFile(use->second.grid));
       });
     }
 }
@@ -70,14 +74,14 @@ double AverageCrossedPercent(const Grids& grids) {
   return average;
 }
 
-void CheckSeries(const Grids& grids) {
-  if (grids.empty()) Refuse("there is no grid");
+void CheckSeries(const Grids& grids, Faults& faults) {
+  if (grids.empty()) return faults.Add("there is no grid");
   for (int index = 0; index < std::ssize(grids); ++index)
-    At(LanguageDraft::GridFile(index), [&] { CheckGridInSeries(grids, index); });
-  CheckEachClueHasOneAnswer(grids);
+    faults.In(LanguageDraft::GridFile(index), [&] { CheckGridInSeries(grids, index, faults); });
+  CheckEachClueHasOneAnswer(grids, faults);
   const double average = AverageCrossedPercent(grids);
   if (std::ssize(grids) > WarmUpGrids && average < MinAverageCrossedPercent)
-    Refuse("on average only {:.1f} % of the letters are crossed, not {} %", average, MinAverageCrossedPercent);
+    faults.Add("on average only {:.1f} % of the letters are crossed, not {} %", average, MinAverageCrossedPercent);
 }
 
 Def ToDef(const GridDraft& grid, const DraftWord& word) {
@@ -100,6 +104,10 @@ OptionalFirstDashInfo FindFirstDash(const LanguageDraft& language) {
 
 }  // namespace
 
+bool MustRest(std::string_view answer, std::string_view earlier) {
+  return std::max(answer.size(), earlier.size()) >= RestingLength && ClueText::ShareStem(answer, earlier);
+}
+
 GridConfig ToConfig(const GridDraft& grid, std::string id) {
   GridConfig config{.ClasicGrid = true,
                     .GridId = std::move(id),
@@ -115,8 +123,20 @@ GridConfig ToConfig(const GridDraft& grid, std::string id) {
   return config;
 }
 
+std::vector<std::string> ListFaults(const LanguageDraft& language) {
+  Faults faults(Faults::Mode::ListAll);
+  CheckSeries(language.grids, faults);
+  try {
+    FindFirstDash(language);
+  } catch (const std::exception& error) {
+    faults.Add(error.what());
+  }
+  return faults.Listed();
+}
+
 GameConfigAsset PackLanguage(const LanguageDraft& language, std::string_view code) {
-  CheckSeries(language.grids);
+  Faults faults;
+  CheckSeries(language.grids, faults);
   std::vector<GridConfig> configs;
   configs.reserve(language.grids.size());
   for (const GridDraft& grid : language.grids)

@@ -5,7 +5,7 @@
 // The double star doubles the ranking points of every grid until its end time.
 namespace quillory::TimeDoubleStarService {
 
-// `MinDateTime` when it has never run.
+// `MinDateTime` when it has never run, and never more than a day ahead.
 DateTime EndTime();
 bool DoubleStarActive();
 // Never negative.

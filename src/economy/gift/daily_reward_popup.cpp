@@ -27,15 +27,24 @@ Task<> DailyRewardPopup::ShowDailyRewardPopup(CancellationToken token) {
   return NavigationManager::Instance().ShowAndWaitForPopupClosedAsync(PopupEntityId::DailyReward, std::move(token));
 }
 
+// The gift is the player's as soon as the popup opens, so its close button and the back key count at once, while it
+// comes in and unwraps.
 Task<> DailyRewardPopup::Lifetime(PopupToken, CancellationToken cancellationToken) {
   if (!CanShowDays()) co_return;
   Init();
-  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
-  if (gifts.IsAvailable()) co_await HandleReward(cancellationToken);
-  co_await Life(cancellationToken);
+  std::optional<Unwrapping> gift;
+  if (gifts.IsAvailable()) gift = Unwrapping{claimAnimations[NextClaimIndex()], gifts.ClaimReward()};
+  co_await FirstOf(Life(cancellationToken), Present(gift, cancellationToken));
   co_await SuppressCancellation(closeAnimation->PlayThenWhenPausedAsync(cancellationToken));
   co_await AskForNotificationPopupService::ShowPopup(cancellationToken);
   DailyRewardNotification::HandleNotificationForNextDailyReward();
+}
+
+// The way in, and the unwrapping of a gift just claimed; then it waits for the player.
+Task<> DailyRewardPopup::Present(std::optional<Unwrapping> gift, CancellationToken token) {
+  co_await openAnimation->PlayThenWhenPausedAsync(token);
+  if (gift) co_await HandleReward(*gift, token);
+  co_await Never(token);
 }
 
 bool DailyRewardPopup::CanShowDays() const {
@@ -71,11 +80,10 @@ qsizetype DailyRewardPopup::NextClaimIndex() const {
   return std::min<qsizetype>(gifts.GetSavedSuccessiveDays(), claimAnimations.size() - 1);
 }
 
-Task<> DailyRewardPopup::HandleReward(CancellationToken token) {
-  PlayableAssetData* unwrapping = claimAnimations[NextClaimIndex()];
-  const DailyRewardConfig gift = gifts.ClaimReward();
+Task<> DailyRewardPopup::HandleReward(Unwrapping claimed, CancellationToken token) {
+  const DailyRewardConfig gift = claimed.gift;
   VibrationService::Vibrate();
-  co_await unwrapping->PlayThenWhenPausedAsync(token);
+  co_await claimed.animation->PlayThenWhenPausedAsync(token);
 
   const int streak = gifts.GetSavedSuccessiveDays();
   consecutiveDaysText->SetValue(streak);
@@ -86,7 +94,7 @@ Task<> DailyRewardPopup::HandleReward(CancellationToken token) {
 
 Task<> DailyRewardPopup::Life(CancellationToken token) {
   for (;;) {
-    const Action action = co_await FirstOf(On(PopupInput::WaitForDismissal(closeButton, token), Action::Close),
+    const Action action = co_await FirstOf(On(PopupInput::WaitForDismissal(this, closeButton, token), Action::Close),
                                            On(faqButton->OnClickAsync(token), Action::Faq));
     PopupInput::ClickFeedBack();
     if (action == Action::Close) co_return;

@@ -56,7 +56,14 @@ class DailyRewardPopup : public quillory::PopupExposer {
   void Init();
   bool FillDays();
   qsizetype NextClaimIndex() const;
-  Task<> HandleReward(CancellationToken token);
+  // A gift just claimed, and the animation that unwraps it.
+  struct Unwrapping {
+    PlayableAssetData* animation = nullptr;
+    DailyRewardConfig gift;
+  };
+
+  Task<> Present(std::optional<Unwrapping> gift, CancellationToken token);
+  Task<> HandleReward(Unwrapping claimed, CancellationToken token);
   Task<> Life(CancellationToken token);
 
   Button* closeButton = nullptr;

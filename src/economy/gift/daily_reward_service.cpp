@@ -45,7 +45,9 @@ void DailyRewardService::Claim() {
   IncrementSuccessiveDays();
 }
 
+// The day, the streak, the hints and the double star go in one write: after a kill the gift is whole or still there.
 DailyRewardConfig DailyRewardService::ClaimReward() {
+  const PreferenceStore::Batch together(PreferenceStore::Instance());
   const DailyRewardConfig gift = GetDailyRewardConfig(GetSavedSuccessiveDays());
   Claim();
   CurrencyService::Instance().CurrencyTransaction(

@@ -13,7 +13,7 @@ void OfferPresentationPopupExposer::Loaded(PopupEntityId id, PopupToken token) {
 }
 
 Task<> OfferPresentationPopupExposer::Lifetime(PopupToken, CancellationToken cancellationToken) {
-  const bool buy = co_await PopupInput::WaitForBuy(buyButton, closeButton, cancellationToken);
+  const bool buy = co_await PopupInput::WaitForBuy(this, buyButton, closeButton, cancellationToken);
   PopupInput::ClickFeedBack();
   if (buy) co_await HandleBuy(cancellationToken);
 }

@@ -67,7 +67,7 @@ void SeasonPackPopup::Loaded(PopupEntityId id, PopupToken token) {
 }
 
 Task<> SeasonPackPopup::Lifetime(PopupToken, CancellationToken cancellationToken) {
-  while (co_await PopupInput::WaitForBuy(buyButton, closeButton, cancellationToken)) {
+  while (co_await PopupInput::WaitForBuy(this, buyButton, closeButton, cancellationToken)) {
     PopupInput::BuyButtonFeedBack();
     if (co_await HandleBuyAction(cancellationToken)) co_return;
   }

@@ -7,6 +7,7 @@
 #include "platform/core/enum_name.h"
 #include "platform/crypto/random.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/preference_store.h"
 
 namespace quillory {
 namespace {
@@ -87,6 +88,8 @@ Result<ShopProduct> ShopService::BuyProduct(const std::string& productId) const 
     if (productId.empty()) throw std::runtime_error("Product id null, can't buy");
     if (!EnsureCanBuyProduct(*product))
       throw std::runtime_error("Current game state shouldn't allow to buy product " + productId);
+    // Whatever the product grants, and the flag of a consumable, go in one write: after a kill it is whole or unbought.
+    const PreferenceStore::Batch together(PreferenceStore::Instance());
     Distribute(*product);
     TagPurchase(*product);
     if (product->productType == ProductType::Consumable) UserInfoService::SetPlayerPurchasedConsumable(true);

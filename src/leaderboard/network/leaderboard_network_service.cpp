@@ -4,7 +4,9 @@
 
 #include "leaderboard/records/requests.h"
 #include "leaderboard/records/stable_sort.h"
+#include "leaderboard/retry/recorded_score.h"
 #include "platform/crypto/random.h"
+#include "platform/storage/preference_store.h"
 
 namespace quillory {
 namespace {
@@ -124,9 +126,65 @@ Task<AddScoreResponse> LeaderboardNetworkService::AddScore(std::string gameId, i
   co_return reply;
 }
 
+void LeaderboardNetworkService::RecordScore(int score) { RecordedScore::Add(score); }
+
+bool LeaderboardNetworkService::HasRecordedScore() const { return RecordedScore::Get().has_value(); }
+
+bool LeaderboardNetworkService::HasWaitingScore() const { return HasRecordedScore() || backlog.HasOwn(); }
+
+// The recorded score and the backlog are two files, written one after the other: the backlog takes the score first,
+// under keys made of the record's id, and the preferences forget it second. So a kill loses nothing, and one between
+// the two writes leaves the score in both. Before anything is sent from the backlog, a record whose keys the backlog
+// already holds is therefore taken as moved, and only what was added to it since goes on waiting, under a new id: no
+// score is sent twice. Nor is anything sent while the preferences cannot say that the backlog has it, as on a full
+// disk: what the backlog sent could otherwise still be recorded there at the next start.
+bool LeaderboardNetworkService::SettleRecordedScore() {
+  const auto recorded = RecordedScore::Get();
+  if (!recorded) return true;
+  const auto moved = backlog.ScoreUnder(recorded->id + "-");
+  if (!moved) return true;
+  const int rest = recorded->score - static_cast<int>(*moved);
+  RecordedScore::Set(rest > 0 ? std::optional(RecordedScore::Entry{NewGuid(), rest}) : std::nullopt);
+  return !PreferenceStore::Instance().SaveFailing();
+}
+
+bool LeaderboardNetworkService::MoveRecordedScore(const std::string& gameId, const std::vector<int>& seasonIds) {
+  if (!SettleRecordedScore()) return false;
+  const auto recorded = RecordedScore::Get();
+  if (!recorded) return true;
+  const std::string userId = endpoint.Authentication().GetUserId();
+  std::vector<AddScoreInfo> increases;
+  for (const int seasonId : seasonIds)
+    increases.push_back(
+        {fmt::format("{}-{}", recorded->id, seasonId), gameId, seasonId, userId, static_cast<double>(recorded->score)});
+  backlog.StoreAll(increases);
+  RecordedScore::Set(std::nullopt);
+  return !PreferenceStore::Instance().SaveFailing();
+}
+
+Task<std::map<int, AddScoreResponse>> LeaderboardNetworkService::SendRecordedScoreAsync(std::string gameId,
+                                                                                        std::vector<int> seasonIds,
+                                                                                        CancellationToken token) {
+  if (seasonIds.empty()) throw std::out_of_range("A score needs at least one season");
+  if (isSendingScore) co_await WaitWhile([this] { return isSendingScore; }, token);
+  const auto busy = RaiseFlag(isSendingScore);
+  std::map<int, AddScoreResponse> replies;
+  if (!MoveRecordedScore(gameId, seasonIds)) co_return replies;
+  const auto send = [this, &replies, token](const AddScoreInfo& total) { return SendTotal(&replies, total, token); };
+  co_await backlog.Drain(send, token);
+  co_return replies;
+}
+
+Task<> LeaderboardNetworkService::SendTotal(std::map<int, AddScoreResponse>* replies, AddScoreInfo total,
+                                            CancellationToken token) {
+  const AddScoreResponse reply = co_await AddScore(total.gameId, total.seasonId, total.score, token);
+  replies->insert_or_assign(total.seasonId, reply);
+}
+
 Task<> LeaderboardNetworkService::RetryFailedAddScores(CancellationToken token) {
   if (isSendingScore) co_return;
   const auto busy = RaiseFlag(isSendingScore);
+  if (!SettleRecordedScore()) co_return;
   const auto send = [this, token](const AddScoreInfo& total) {
     return Discard(AddScore(total.gameId, total.seasonId, total.score, token));
   };

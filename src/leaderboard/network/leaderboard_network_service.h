@@ -47,6 +47,15 @@ class LeaderboardNetworkService {
   // Sends the increase to each season in turn. At a failure it stores what is undelivered, then throws.
   Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds, double score,
                                                       CancellationToken token);
+  // Keeps a score until the next send, saved at once or with the caller's batch.
+  void RecordScore(int score);
+  bool HasRecordedScore() const;
+  // Recorded, or in the backlog for the logged-in user.
+  bool HasWaitingScore() const;
+  // Moves the recorded score into the backlog, for each season, then sends the backlog. The replies are those of the
+  // seasons that a request reached.
+  Task<std::map<int, AddScoreResponse>> SendRecordedScoreAsync(std::string gameId, std::vector<int> seasonIds,
+                                                               CancellationToken token);
   // Does nothing while a score is being sent.
   Task<> RetryFailedAddScores(CancellationToken token = {});
   // Raised by every reply that accepts a score, whether it was sent now or from the backlog.
@@ -57,6 +66,10 @@ class LeaderboardNetworkService {
   Task<Reply> PostForUser(const char* path, const std::string& gameId, std::optional<int> seasonId,
                           CancellationToken token) const;
   Task<AddScoreResponse> AddScore(std::string gameId, int seasonId, double score, CancellationToken token);
+  Task<> SendTotal(std::map<int, AddScoreResponse>* replies, AddScoreInfo total, CancellationToken token);
+  // False while the preferences fail to save what these two changed.
+  bool SettleRecordedScore();
+  bool MoveRecordedScore(const std::string& gameId, const std::vector<int>& seasonIds);
 
   LeaderboardEndpoint endpoint;
   ScoreBacklog<AddScoreInfo> backlog;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,21 @@ class ScoreBacklog {
   ScoreBacklog(CacheConfig config, const IoService& ioService, IAuthenticationNetworkService& authentication)
       : cache(std::move(config), ioService), authentication(authentication) {}
 
-  void Store(const Info& info) {
-    cache.Set(info);
+  void Store(const Info& info) { StoreAll({info}); }
+
+  // In one write.
+  void StoreAll(const std::vector<Info>& infos) {
+    for (const Info& info : infos) cache.Set(info);
     cache.Save();
+  }
+
+  bool HasOwn() const { return !OwnGroups().empty(); }
+
+  // The score of an increase whose key begins so, if one waits.
+  std::optional<double> ScoreUnder(const std::string& keyPrefix) const {
+    for (const Info& info : cache.GetRawItemsDeepCopy())
+      if (info.id.starts_with(keyPrefix)) return info.score;
+    return std::nullopt;
   }
 
   // Sends the logged-in user's increases, one sum per destination. A cancellation stops it and keeps what it has not

@@ -25,6 +25,10 @@ class LeaderboardService final : public ILeaderboardConfigurationService, public
   Task<ClientResult<GetSeasonResponse>> GetSeasonInfoAsync(int seasonId, CancellationToken token);
 
   Task<ClientResult<AddScoreResponse>> IncreaseScoreAsync(double amount, CancellationToken token) override;
+  void RecordScore(int score) override { network.RecordScore(score); }
+  Task<ClientResult<void>> SendRecordedScoreAsync(CancellationToken token) override;
+  // The backlog's turn: a recorded score goes with it.
+  Task<> RetryScoresAsync();
   Event<>& ScoreAcceptedEvent() override { return network.ScoreAcceptedEvent(); }
   Task<ClientResult<GetUserStatusResponse>> GetUserStatusAsync(std::optional<int> seasonId,
                                                                CancellationToken token) override;
@@ -58,6 +62,7 @@ class LeaderboardService final : public ILeaderboardConfigurationService, public
   Task<CurrentSeasonResult> ReadCurrentSeason(LeaderboardType type, CancellationToken token);
   Task<NextSeasonResult> ReadNextSeason(LeaderboardType type, CancellationToken token);
   Task<AddScoreResponse> SendScore(double amount, CancellationToken token);
+  Task<ClientResult<void>> SendRecordedScore(CancellationToken token);
   Task<GetUserStatusResponse> ReadUserStatus(std::optional<int> seasonId, CancellationToken token);
   Task<MarkResult> MarkDisplayed(int seasonId, CancellationToken token);
   Task<GroupUserInfoResult> ReadGroupUserInfo(CancellationToken token);

@@ -44,6 +44,31 @@ Task<AddScoreResponse> LeaderboardService::SendScore(double amount, Cancellation
   throw std::runtime_error(fmt::format("Score was not updated for individual season {}", current.season.id));
 }
 
+Task<ClientResult<void>> LeaderboardService::SendRecordedScoreAsync(CancellationToken token) {
+  return Guard(Individual, [=, this] { return SendRecordedScore(token); }, token);
+}
+
+Task<ClientResult<void>> LeaderboardService::SendRecordedScore(CancellationToken token) {
+  const auto seasons = co_await currentSeasons.GetAsync(QueryFor(Individual), token);
+  if (seasons.IsErr()) throw std::runtime_error("Could not get all seasons, " + seasons.Error().ToString());
+  const GetCurrentSeasonInfoResult& current = seasons.Value().front();
+  if (!current.currentPeriod) throw std::runtime_error("The current individual season has no running period");
+
+  const auto replies =
+      co_await network.SendRecordedScoreAsync(delegates.getGameIdFunc(), DistinctIds(seasons.Value()), token);
+  // Nothing goes when nothing waits: another send, as the one at a login, took what was recorded.
+  const auto reply = replies.find(current.season.id);
+  if (reply == replies.end() ? !network.HasWaitingScore() : reply->second.IsAccepted())
+    co_return ClientResult<void>::Ok();
+  throw std::runtime_error(fmt::format("Score was not updated for individual season {}", current.season.id));
+}
+
+Task<> LeaderboardService::RetryScoresAsync() {
+  if (!network.HasRecordedScore()) co_return co_await network.RetryFailedAddScores();
+  const auto sent = co_await SendRecordedScoreAsync({});
+  if (sent.IsErr()) Log::Warning("The recorded score waits for another try: {}", sent.Error().ToString());
+}
+
 Task<ClientResult<GetUserStatusResponse>> LeaderboardService::GetUserStatusAsync(std::optional<int> seasonId,
                                                                                  CancellationToken token) {
   return Guard(Individual, [=, this] { return AsSuccess(ReadUserStatus(seasonId, token)); }, token);

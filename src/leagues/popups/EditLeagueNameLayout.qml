@@ -45,6 +45,7 @@ EditLeagueNamePopup {
                 inputMethodHints: Qt.ImhNoPredictiveText
                 text: name.text
                 onTextEdited: name.text = text
+                onAccepted: validate.pressFromField()
                 Component.onCompleted: forceActiveFocus()
             }
         }

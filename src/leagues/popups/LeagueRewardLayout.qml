@@ -48,6 +48,13 @@ LeagueRewardPopup {
             width: frame.contentWidth
             kind: PushButton.Success
             text: Strings.get("Common_Collect")
+
+            Spinner {
+                objectName: "collectSpinner"
+                anchors { right: parent.right; rightMargin: Theme.spaceLarge; verticalCenter: parent.verticalCenter }
+                visible: root.marking
+                color: collect.ink
+            }
         }
     }
 

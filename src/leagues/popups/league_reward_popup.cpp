@@ -7,9 +7,29 @@
 #include "leagues/records/league_medals_service.h"
 #include "navigation/navigation_manager.h"
 #include "platform/core/device.h"
+#include "platform/storage/preference_store.h"
 
 namespace quillory {
 namespace {
+
+// The result whose mark has been sent and whose reward has not been paid yet: a period has one result.
+constexpr std::string_view MarkSentKey = "LeagueResultMarkSent";
+
+std::string MarkOf(const ResultPeriodData& result) { return fmt::format("{}:{}", result.seasonId, result.periodId); }
+
+bool WasMarkSent(const ResultPeriodData& result) {
+  return PreferenceStore::Instance().GetString(MarkSentKey) == MarkOf(result);
+}
+
+void NoteMarkSent(const ResultPeriodData& result) {
+  PreferenceStore::Instance().SetString(MarkSentKey, MarkOf(result));
+  PreferenceStore::Instance().Save();
+}
+
+void ForgetMarkSent() {
+  PreferenceStore::Instance().DeleteKey(MarkSentKey);
+  PreferenceStore::Instance().Save();
+}
 
 // Asking again would get the same answer, at every grid.
 bool IsFinal(SetResultDisplayedError error) {
@@ -44,21 +64,42 @@ Task<> LeagueRewardPopup::Lifetime(PopupToken, CancellationToken cancellationTok
   collectButton->SetInteractable(false);
   PopupInput::ClickFeedBack();
 
-  IIndividualLeaderboardService& service = LeaderboardWrapper::IndividualLeaderboardService();
-  const MarkResult mark = co_await service.SetResultDisplayedAsync(result.seasonId, cancellationToken);
-  if (mark.IsOk()) co_return co_await Collect(cancellationToken);
+  // A mark that an earlier Collect sent was never paid: its reply was lost, or the game was stopped while it waited.
+  // The service then answers that the result is already marked, which is the success that it was. The note goes to
+  // the disk before the mark, and leaves it with the reward, so nothing is paid twice.
+  const bool sentBefore = WasMarkSent(result);
+  if (!sentBefore) NoteMarkSent(result);
+  SetMarking(true);
+  const MarkResult mark = co_await LeaderboardWrapper::IndividualLeaderboardService().SetResultDisplayedAsync(
+      result.seasonId, cancellationToken);
+  SetMarking(false);
+  if (mark.IsOk() || (sentBefore && mark.Error().error == SetResultDisplayedError::AlreadyMarked))
+    co_return co_await Collect(cancellationToken);
 
   cancellationToken.ThrowIfCancellationRequested();
   Log::Error("{}", mark.Error().ToString());
-  if (IsFinal(mark.Error().error)) LeagueManager::Instance().AcknowledgeResult();
+  if (IsFinal(mark.Error().error)) {
+    ForgetMarkSent();
+    LeagueManager::Instance().AcknowledgeResult();
+  }
   co_await ShowLeagueErrorMessage(cancellationToken);
+}
+
+void LeagueRewardPopup::SetMarking(bool value) {
+  marking = value;
+  emit changed();
 }
 
 Task<> LeagueRewardPopup::Collect(CancellationToken token) {
   const int before = BalanceExposer::GetCurrentAmount();
-  CurrencyService::Instance().CurrencyTransaction(CurrencyType::Hint, result.reward.c,
-                                                  CurrencyUpdateReason::LeagueReward, std::to_string(result.periodId));
-  LeagueMedalsService::GiveMedalsForRank(result.position);
+  {
+    // The hints, the medal and the end of the note go in one write.
+    const PreferenceStore::Batch together(PreferenceStore::Instance());
+    CurrencyService::Instance().CurrencyTransaction(
+        CurrencyType::Hint, result.reward.c, CurrencyUpdateReason::LeagueReward, std::to_string(result.periodId));
+    LeagueMedalsService::GiveMedalsForRank(result.position);
+    PreferenceStore::Instance().DeleteKey(MarkSentKey);
+  }
   co_await balance->Collect(before, rewardPicture, token);
   LeagueManager::Instance().AcknowledgeResult();
 }

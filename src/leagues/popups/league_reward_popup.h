@@ -8,7 +8,8 @@
 
 namespace quillory {
 
-// Tells how the last period ended. It pays only once the service has agreed that the result is now dealt with.
+// Tells how the last period ended. It pays only once the service has agreed that the result is now dealt with, and
+// exactly once however the replies go.
 class LeagueRewardPopup : public quillory::PopupWithAnimationExposer {
   Q_OBJECT
   QML_ELEMENT
@@ -23,6 +24,8 @@ class LeagueRewardPopup : public quillory::PopupWithAnimationExposer {
   Q_PROPERTY(QString prize MEMBER prize NOTIFY changed)
   // Whether the ranking gave the player a place to tell.
   Q_PROPERTY(bool placed MEMBER placed NOTIFY changed)
+  // While the service is asked to mark the result, which can take until the request times out.
+  Q_PROPERTY(bool marking MEMBER marking NOTIFY changed)
 
  public:
   // Completes when the popup has closed, or at once without a result or without a network.
@@ -35,6 +38,7 @@ class LeagueRewardPopup : public quillory::PopupWithAnimationExposer {
 
  private:
   Task<> Lifetime(PopupToken token, CancellationToken cancellationToken) override;
+  void SetMarking(bool value);
   Task<> Collect(CancellationToken token);
 
   LocalizationReference* hintTokenAmount = nullptr;
@@ -45,6 +49,7 @@ class LeagueRewardPopup : public quillory::PopupWithAnimationExposer {
   QQuickItem* rewardPicture = nullptr;
   QString prize;
   bool placed = true;
+  bool marking = false;
 
   ResultPeriodData result;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/enum_name.h"
 #include "platform/core/log.h"
 #include "platform/scene/stage.h"
+#include "platform/tasks/task_scope.h"
 
 namespace quillory {
 
@@ -25,11 +26,23 @@ Task<> PopupDefinition::Load(PopupToken token, CancellationToken) {
   co_return;
 }
 
-Task<> PopupDefinition::Open(PopupToken token, int depth, CancellationToken cancellationToken) {
+Task<> PopupDefinition::Open(PopupToken token, int depth, Arrival arrival, CancellationToken cancellationToken) {
   try {
     activeTokens.at(token).active = true;
-    co_await Exposer(token).Open(depth, cancellationToken);
-    Exposer(token).Tasks().Spawn(Live(token, cancellationToken));
+    // Its life begins with its opening, so that the first tap or key of the player who opened it counts.
+    const QPointer<PopupExposer> exposer = &Exposer(token);
+    exposer->arrival = arrival;
+    exposer->opening = true;
+    const ScopeGuard opened([exposer] {
+      if (!exposer) return;
+      exposer->opening = false;
+      exposer->openedAt = Arrivals::Now();
+    });
+    exposer->Tasks().Spawn(Live(token, cancellationToken));
+    // A life that ends at once takes the opening with it.
+    const CancellationSource whileAlive(cancellationToken, exposer->LifeTimeToken());
+    if (co_await SuppressCancellation(exposer->Open(depth, whileAlive.Token())))
+      cancellationToken.ThrowIfCancellationRequested();
   } catch (...) {
     if (!cancellationToken.IsCancellationRequested()) Release(token);
     throw;

@@ -30,7 +30,7 @@ class PopupDefinition : public IPopupEntity {
   PopupDuplicationType DuplicationType() const override { return traits.duplicationType; }
 
   Task<> Load(PopupToken token, CancellationToken cancellationToken) override;
-  Task<> Open(PopupToken token, int depth, CancellationToken cancellationToken) override;
+  Task<> Open(PopupToken token, int depth, Arrival arrival, CancellationToken cancellationToken) override;
   void Pause(PopupToken token, int backDepth) override;
   void Resume(PopupToken token, int frontDepth) override;
   bool IsAlive(PopupToken token) const override { return activeTokens.contains(token); }

@@ -3,6 +3,7 @@
 #include "navigation/entity_ids.h"
 #include "navigation/popup/popup_token.h"
 #include "platform/tasks/task.h"
+#include "platform/widgets/arrivals.h"
 
 namespace quillory {
 
@@ -20,8 +21,8 @@ class IPopupEntity {
   virtual PopupDuplicationType DuplicationType() const = 0;
 
   virtual Task<> Load(PopupToken token, CancellationToken cancellationToken) = 0;
-  // Completes once the popup is open, while its own life goes on.
-  virtual Task<> Open(PopupToken token, int depth, CancellationToken cancellationToken) = 0;
+  // Completes once the popup is open, while its own life goes on. `arrival` says how it came to be asked for.
+  virtual Task<> Open(PopupToken token, int depth, Arrival arrival, CancellationToken cancellationToken) = 0;
   virtual void Pause(PopupToken token, int backDepth) = 0;
   virtual void Resume(PopupToken token, int frontDepth) = 0;
   virtual bool IsAlive(PopupToken token) const = 0;

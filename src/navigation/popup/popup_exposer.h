@@ -4,6 +4,7 @@
 #include "navigation/popup/popup_token.h"
 #include "platform/animation/playable_asset_data.h"
 #include "platform/scene/component.h"
+#include "platform/widgets/arrivals.h"
 
 namespace quillory {
 
@@ -23,6 +24,11 @@ class PopupExposer : public quillory::Component {
   virtual bool LeavesInputOpen(PopupToken /*token*/) const { return false; }
   // Cancelled when the popup's object is destroyed.
   CancellationToken LifeTimeToken() const { return tasks.Token(); }
+  // How this opening came to be asked for.
+  Arrival arrival = Arrival::Opened;
+  // While its opening plays; its life has begun already, and its closing waits for the opening to end.
+  bool opening = false;
+  Seconds openedAt{};
 
  protected:
   virtual Task<> Lifetime(PopupToken token, CancellationToken cancellationToken) = 0;

@@ -42,7 +42,7 @@ Task<> PopupManager::HandleCommands(CancellationToken cancellationToken) {
 PopupToken PopupManager::Add(IPopupEntity& entity) {
   if (entity.DuplicationType() == PopupDuplicationType::Merge)
     if (const auto duplicate = FindDuplicate(entity.Id())) return *duplicate;
-  const PopupState state{PopupToken::Generate(), &entity};
+  const PopupState state{PopupToken::Generate(), &entity, false, Arrivals::OfOpening()};
   commands.push_back({CommandType::Add, state});
   return state.token;
 }
@@ -82,15 +82,21 @@ void PopupManager::WaitOrPreempt(const PopupState& newcomer) {
   commands.push_back({CommandType::Show, newcomer});
 }
 
+// A popup that the player did not ask for takes no press until it has wholly appeared, and then none for a moment.
 Task<> PopupManager::Show(PopupState state, CancellationToken cancellationToken) {
+  state.frontSince = Arrivals::Now();
   activePopup = state;
   if (!state.entity->CanOpen(state.token)) co_return Remove(state.token);
   co_await state.entity->Load(state.token, cancellationToken);
   cancellationToken.ThrowIfCancellationRequested();
   const bool leavesInputOpen = state.entity->LeavesInputOpen(state.token);
   if (IsInFront(state.token)) activePopup->leavesInputOpen = leavesInputOpen;
-  if (!leavesInputOpen) Button::EndPressesUnderWay();
-  co_await state.entity->Open(state.token, depths.standardDepth + depths.depthStep, cancellationToken);
+  std::optional<ArrivalWithoutPresses> arriving;
+  if (!leavesInputOpen) {
+    Button::EndPressesUnderWay();
+    if (state.arrival == Arrival::ByItself) arriving.emplace();
+  }
+  co_await state.entity->Open(state.token, depths.standardDepth + depths.depthStep, state.arrival, cancellationToken);
 }
 
 void PopupManager::Pause(const PopupState& state) {
@@ -102,15 +108,18 @@ void PopupManager::Pause(const PopupState& state) {
 }
 
 void PopupManager::Resume(const PopupState& state) {
-  if (IsInFront(state.token)) state.entity->Resume(state.token, depths.standardDepth + 1);
+  if (!IsInFront(state.token)) return;
+  activePopup->frontSince = Arrivals::Now();
+  state.entity->Resume(state.token, depths.standardDepth + 1);
 }
 
 void PopupManager::Remove(PopupToken token) {
   if (IsInFront(token)) {
+    const PopupState closed = std::exchange(activePopup, std::nullopt).value();
     // What lay beneath takes no press that began on the popup.
-    if (!activePopup->leavesInputOpen) Button::EndPressesUnderWay();
-    Announce(std::exchange(activePopup, std::nullopt).value());
-    return HandOver();
+    if (!closed.leavesInputOpen) Button::EndPressesUnderWay();
+    Announce(closed);
+    return HandOver(closed.leavesInputOpen ? Arrival::Opened : Arrivals::OfLeaving(closed.frontSince));
   }
   auto closed = TakeOut(pausedPopup, token);
   if (!closed) closed = TakeOut(waitingPopup, token);
@@ -124,17 +133,21 @@ void PopupManager::Announce(const PopupState& closed) {
 }
 
 // The most recently paused popup comes back, unless one that waits is more urgent. Of equals, the first to wait goes.
-void PopupManager::HandOver() {
+// What was covered and comes back to the front follows how the popup left; one that was waiting arrives on its own
+// terms.
+void PopupManager::HandOver(Arrival uncovered) {
   const auto best = std::ranges::max_element(waitingPopup, {}, PriorityOf);
   if (best != waitingPopup.end() && (pausedPopup.empty() || PriorityOf(*best) > PriorityOf(pausedPopup.back()))) {
     activePopup = *best;
     commands.push_back({CommandType::Show, *best});
     waitingPopup.erase(best);
-  } else if (!pausedPopup.empty()) {
-    activePopup = pausedPopup.back();
-    commands.push_back({CommandType::Resume, pausedPopup.back()});
-    pausedPopup.pop_back();
+    return;
   }
+  Arrivals::Arrived(uncovered);
+  if (pausedPopup.empty()) return;
+  activePopup = pausedPopup.back();
+  commands.push_back({CommandType::Resume, pausedPopup.back()});
+  pausedPopup.pop_back();
 }
 
 }  // namespace quillory

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "navigation/popup/popup_entity.h"
+#include "platform/widgets/arrivals.h"
 
 namespace quillory {
 
@@ -14,6 +15,9 @@ struct PopupState {
   IPopupEntity* entity = nullptr;
   // Known once the popup has loaded.
   bool leavesInputOpen = false;
+  // How it came to be asked for, and since when it has been in front.
+  Arrival arrival = Arrival::ByItself;
+  Seconds frontSince{};
 };
 
 using PopupClosedData = PopupState;
@@ -59,7 +63,8 @@ class PopupManager : public IPopupManager {
   void Pause(const PopupState& state);
   void Resume(const PopupState& state);
   void Announce(const PopupState& closed);
-  void HandOver();
+  // What the popup that left uncovered, unless another popup takes the front.
+  void HandOver(Arrival uncovered);
   bool IsInFront(PopupToken token) const { return activePopup && activePopup->token == token; }
 
   PopupDepths depths;

@@ -7,7 +7,10 @@
 
 namespace quillory {
 
+// A screen takes presses from the start of its way in, as one that the player asked for must, to the start of its way
+// out: what a closing screen heard would be lost.
 Task<> ViewDefinition::PrepareOpen(ViewEntityId from, CancellationToken cancellationToken) {
+  Exposer().setEnabled(true);
   co_await Exposer().PrepareOpen(from, cancellationToken);
 }
 
@@ -21,7 +24,9 @@ Task<> ViewDefinition::PrepareClose(ViewEntityId to, CancellationToken cancellat
 }
 
 Task<> ViewDefinition::Close(ViewEntityId to, CancellationToken cancellationToken) {
-  if (viewExposer) co_await viewExposer->Close(to, cancellationToken);
+  if (!viewExposer) co_return;
+  viewExposer->setEnabled(false);
+  co_await viewExposer->Close(to, cancellationToken);
 }
 
 ViewExposer& ViewDefinition::Exposer() const {

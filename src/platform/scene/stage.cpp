@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/tasks/frame_loop.h"
 #include "platform/text/fonts.h"
+#include "platform/widgets/arrivals.h"
 #include "platform/widgets/drawing_provider.h"
 
 namespace quillory {
@@ -131,7 +132,13 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
   constexpr auto Chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   if (event->type() == QEvent::KeyPress)
     if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat() && !(key->modifiers() & Chords))
-      Log::Guard([&] { onKeyDown.Invoke(key->key()); });
+      Log::Guard([&] {
+        const PlayerInput handling;
+        const Seconds before = Arrivals::LastAct();
+        onKeyDown.Invoke(key->key());
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && Arrivals::LastAct() == before)
+          Arrivals::KeepUnheardBack();
+      });
   if (event->type() == QEvent::KeyRelease)
     if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())
       Log::Guard([&] { onKeyUp.Invoke(key->key()); });

@@ -83,11 +83,17 @@ void PreferenceStore::Save() {
   for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
   const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
   std::optional<std::filesystem::filesystem_error> failure;
+  try {
+    if (writing) writing(text);
+  } catch (const std::exception& error) {
+    failure.emplace(error.what(), path, std::make_error_code(std::errc::io_error));
+  }
   // The file that is read first is written first. The copy is written even when the file cannot be, so that a file
   // that something else stands in the place of loses nothing.
+  const bool heard = !failure;
   for (const std::filesystem::path& file : {path, lastGoodPath}) {
     try {
-      Files::WriteAtomically(file, text);
+      if (heard) Files::WriteAtomically(file, text);
     } catch (const std::filesystem::filesystem_error& error) {
       if (!failure) failure = error;
     }

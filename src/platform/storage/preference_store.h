@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ class PreferenceStore {
   bool SaveFailing() const { return failing; }
   // What made it fail, and in which file: the disk full, the file not the game's to write, something in its place.
   const std::optional<std::filesystem::filesystem_error>& SaveFailure() const { return lastFailure; }
+  // Hears each content before it goes to the file, so that a test can start again from what a kill at any write leaves.
+  // What it throws fails the save.
+  std::function<void(const std::string& text)> writing;
 
   // While one lives, saves wait for its end and then go in one write, so that after a kill all of them count or none.
   class Batch {

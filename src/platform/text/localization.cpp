@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "platform/core/device.h"
@@ -13,14 +14,26 @@
 namespace quillory {
 namespace {
 
+// 1st, 2nd, 3rd, 4th, but 11th, 12th and 13th; what is not a whole number stays as it is.
+std::string EnglishOrdinal(const std::string& number) {
+  unsigned long long value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size()) return number;
+  constexpr std::array<const char*, 4> Suffixes{"th", "st", "nd", "rd"};
+  const bool teen = value % 100 / 10 == 1;
+  return number + Suffixes[teen || value % 10 > 3 ? 0 : value % 10];
+}
+
 // `placeholder` is what stands between the braces.
 std::string Fill(std::string_view placeholder, const TextArguments& arguments) {
   std::size_t index = 0;
   const auto [rest, error] = std::from_chars(placeholder.begin(), placeholder.end(), index);
-  const std::string_view padding(rest, placeholder.end());
-  if (error != std::errc() || index >= arguments.size() || (!padding.empty() && !padding.starts_with(":0")))
+  const std::string_view format(rest, placeholder.end());
+  const bool ordinal = format == ":th";
+  if (error != std::errc() || index >= arguments.size() || (!format.empty() && !ordinal && !format.starts_with(":0")))
     throw std::invalid_argument(fmt::format("The placeholder {{{}}} cannot be filled", placeholder));
-  return fmt::format("{:0>{}}", arguments[index], std::ranges::count(padding, '0'));
+  if (ordinal) return EnglishOrdinal(arguments[index]);
+  return fmt::format("{:0>{}}", arguments[index], std::ranges::count(format, '0'));
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace quillory {
 
 using TextArguments = std::vector<std::string>;
 
-// Fills the `{0}`, `{1}`... of a format; `{1:00}` pads with zeroes. Throws `std::invalid_argument` for a placeholder
-// that is malformed or has no argument.
+// Fills the `{0}`, `{1}`... of a format; `{1:00}` pads with zeroes, and `{0:th}` writes a number as an English
+// ordinal ("21st"): the other languages write their ordinals in the text, with a singular form where the first one
+// differs (French "1re", "2e"). Throws `std::invalid_argument` for a placeholder that is malformed or has no argument.
 std::string FormatText(std::string_view format, const TextArguments& arguments);
 
 template <class... Args>

@@ -7,6 +7,7 @@
 #include "platform/scene/stage.h"
 #include "platform/tasks/frame_loop.h"
 #include "platform/tasks/waits.h"
+#include "platform/widgets/arrivals.h"
 
 namespace quillory {
 namespace {
@@ -14,33 +15,9 @@ namespace {
 // A press belongs to the count at which it began.
 struct Coverings {
   std::uint64_t count = 0;
-  int arrivals = 0;
-  Seconds closedUntil{};
 };
 
-Coverings& PressRules() { return Process::Current().Get<Coverings>(); }
-std::uint64_t& CoveringCount() { return PressRules().count; }
-
-bool AreClosed() { return PressRules().arrivals > 0 || FrameLoop::Instance().RealTime() < PressRules().closedUntil; }
-
-bool TakesPointer(const QQuickItem& item) {
-  return (item.acceptedMouseButtons() & Qt::LeftButton) || item.acceptTouchEvents();
-}
-
-// Where the window would send a press at `point`: the last item painted there that takes presses.
-QQuickItem* PressTargetAt(QQuickItem& item, QPointF point) {
-  if (!item.isVisible() || !item.isEnabled()) return nullptr;
-  const QPointF local = item.mapFromScene(point);
-  if (item.clip() && !item.contains(local)) return nullptr;
-  // In the order they are painted: by depth, and of equal depths as they were added.
-  std::vector<std::pair<qreal, int>> order;
-  const QList<QQuickItem*> children = item.childItems();
-  for (int index = 0; index < children.size(); ++index) order.emplace_back(children[index]->z(), index);
-  std::ranges::sort(order);
-  for (auto child = order.rbegin(); child != order.rend(); ++child)
-    if (QQuickItem* target = PressTargetAt(*children[child->second], point)) return target;
-  return TakesPointer(item) && item.contains(local) ? &item : nullptr;
-}
+std::uint64_t& CoveringCount() { return Process::Current().Get<Coverings>().count; }
 
 // A text field that has the keyboard takes the letters as text.
 bool IsTextBeingEdited(const QQuickWindow& window) {
@@ -67,35 +44,28 @@ Button::Button(QQuickItem* parent) : QQuickItem(parent) {
 
 void Button::EndPressesUnderWay() { ++CoveringCount(); }
 
-ArrivalWithoutPresses::ArrivalWithoutPresses() { ++PressRules().arrivals; }
-
-void ArrivalWithoutPresses::SettleFromNow() {
-  Coverings& rules = PressRules();
-  rules.closedUntil = std::max(rules.closedUntil, FrameLoop::Instance().RealTime() + Settling);
-}
-
-ArrivalWithoutPresses::~ArrivalWithoutPresses() {
-  --PressRules().arrivals;
-  SettleFromNow();
-}
-
+// A key acts as it goes down, as in any text field, so that keys land in the order they are pressed; the button
+// shows itself pressed until the key comes up.
 void Button::PressWithKey(int key) {
-  if (heldKey || !IsWhereATapLands()) return;
+  if (heldKey || !IsWhereATapLands() || !TakesPresses() || !Arrivals::TakesPress(std::nullopt)) return;
   heldKey = key;
-  Press();
+  SetPressed(true);
+  Click(std::nullopt);
+}
+
+void Button::pressFromField() {
+  if (TakesPresses() && Arrivals::IsWhereATapLands(*this) && Arrivals::TakesPress(std::nullopt)) Click(std::nullopt);
 }
 
 void Button::ReleaseKey(int key) {
   if (!heldKey || key != heldKey) return;
   heldKey = 0;
-  Release(boundingRect().center());
+  SetPressed(false);
 }
 
 bool Button::IsWhereATapLands() const {
-  QQuickWindow* shown = window();
-  if (!shown || !isVisible() || IsTextBeingEdited(*shown)) return false;
-  const QQuickItem* target = PressTargetAt(*shown->contentItem(), mapToScene(boundingRect().center()));
-  return target == this || (target && isAncestorOf(target));
+  const QQuickWindow* shown = window();
+  return shown && !IsTextBeingEdited(*shown) && Arrivals::IsWhereATapLands(*this);
 }
 
 Task<> Button::OnClickAsync(CancellationToken token) { return Next(onClick, std::move(token)); }
@@ -107,7 +77,7 @@ void Button::SetInteractable(bool value) {
 void Button::touchEvent(QTouchEvent* event) {
   if (event->type() == QEvent::TouchCancel) return SetPressed(false);
   for (const QEventPoint& point : event->points()) {
-    if (point.state() == QEventPoint::Pressed) Press();
+    if (point.state() == QEventPoint::Pressed) Press(point.scenePosition());
     if (point.state() == QEventPoint::Released) Release(point.position());
   }
 }
@@ -116,15 +86,20 @@ void Button::SetPressed(bool value) {
   if (std::exchange(pressed, value) != value) emit pressedChanged();
 }
 
-void Button::Press() {
+void Button::Press(QPointF scenePosition) {
   pressedUnder = CoveringCount();
-  SetPressed(TakesPresses() && !AreClosed());
+  SetPressed(TakesPresses() && Arrivals::TakesPress(scenePosition));
 }
 
 void Button::Release(QPointF position) {
-  const bool tapped = pressed && interactable && pressedUnder == CoveringCount() && contains(position);
+  const bool tapped = !heldKey && pressed && interactable && pressedUnder == CoveringCount() && contains(position);
   SetPressed(false);
-  if (!tapped) return;
+  if (tapped) Click(mapToScene(position));
+}
+
+void Button::Click(std::optional<QPointF> tapAt) {
+  const PlayerInput handling;
+  Arrivals::Acted(tapAt);
   emit clicked();
   Log::Guard([this] { onClick.Invoke(); });
 }

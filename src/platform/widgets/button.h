@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "platform/core/clock.h"
 #include "platform/tasks/event.h"
 #include "platform/tasks/task.h"
 
@@ -29,9 +29,11 @@ class Button : public QQuickItem {
 
   // Ends the presses under way, so that none acts on what a screen or popup that comes or goes leaves on top.
   static void EndPressesUnderWay();
-  // The key goes down as a finger would on the button's centre, and only where a tap there would reach the button.
-  // The button is tapped when the key comes up.
+  // A key stands for a finger on the button's centre, and acts only where a tap there would reach the button. It acts
+  // as it goes down, a tap as the finger lifts.
   void PressWithKey(int key);
+  // Enter in a text field, which has the keyboard, presses the button that the field is for.
+  Q_INVOKABLE void pressFromField();
 
   bool IsPressed() const { return pressed; }
   bool IsInteractable() const { return interactable; }
@@ -49,7 +51,7 @@ class Button : public QQuickItem {
   virtual bool TakesPresses() const { return interactable; }
   virtual bool AnswersKey(int key) const { return keys.contains(key); }
 
-  void mousePressEvent(QMouseEvent*) override { Press(); }
+  void mousePressEvent(QMouseEvent* event) override { Press(event->scenePosition()); }
   void mouseDoubleClickEvent(QMouseEvent*) override {}
   void mouseMoveEvent(QMouseEvent*) override {}
   void mouseReleaseEvent(QMouseEvent* event) override { Release(event->position()); }
@@ -59,8 +61,9 @@ class Button : public QQuickItem {
 
  private:
   void SetPressed(bool value);
-  void Press();
+  void Press(QPointF scenePosition);
   void Release(QPointF position);
+  void Click(std::optional<QPointF> tapAt);
   bool IsWhereATapLands() const;
   void ReleaseKey(int key);
 
@@ -72,19 +75,11 @@ class Button : public QQuickItem {
   std::vector<Subscription> keyboard;
 };
 
-// A screen or popup that arrives by itself takes no press while it comes in, nor in its first half second after it has
-// wholly appeared: a tap then was meant for what was there before.
-class ArrivalWithoutPresses {
- public:
-  static constexpr Seconds Settling{0.5};
-
-  // For what has wholly appeared and begins to take taps now.
-  static void SettleFromNow();
-
-  ArrivalWithoutPresses();
-  ~ArrivalWithoutPresses();
-  ArrivalWithoutPresses(const ArrivalWithoutPresses&) = delete;
-  ArrivalWithoutPresses& operator=(const ArrivalWithoutPresses&) = delete;
+// The scrim around a popup's card, which a tap beside the card lands on. It is no button of the popup's own, so Enter
+// never presses it.
+class ScrimButton : public quillory::Button {
+  Q_OBJECT
+  QML_ELEMENT
 };
 
 }  // namespace quillory

@@ -71,6 +71,7 @@ EndGameMenu {
 
                     objectName: "nextLevelButton"
                     width: cards.width
+                    keys: [Qt.Key_Return, Qt.Key_Enter]
                     text: nextLevel.text
                     icon: "play-fill"
                 }

@@ -27,12 +27,13 @@ void EndGameLeagueBlock::SetupLeague(CancellationToken token) {
   SetLook(Look::MinLevel);
 }
 
-Task<> EndGameLeagueBlock::UpdateLeagueScore(int score, CancellationToken token) {
+Task<> EndGameLeagueBlock::UpdateLeagueScore(CancellationToken token) {
   if (!LeagueManager::Instance().IsEligible()) co_return;
   ++submissionsInFlight;
   const ScopeGuard landed([this] { --submissionsInFlight; });
 
-  if (!co_await LeagueManager::Instance().AddScore(score)) co_return Log::Warning("Failed to add score to leaderboard");
+  if (!co_await LeagueManager::Instance().SendRecordedScore())
+    co_return Log::Warning("Failed to add score to leaderboard");
   token.ThrowIfCancellationRequested();
   const auto standing = co_await LeaderboardWrapper::IndividualLeaderboardService().GetCurrentGroupUserInfoAsync(token);
   token.ThrowIfCancellationRequested();

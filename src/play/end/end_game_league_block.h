@@ -23,7 +23,8 @@ class EndGameLeagueBlock : public quillory::Component {
   // The token is that of one opening of the screen.
   void SetupLeague(CancellationToken token);
   // The score still reaches the league when the token is cancelled; only the rank is then left unread.
-  Task<> UpdateLeagueScore(int score, CancellationToken token);
+  // Sends what the grid earned, which was recorded with its stars.
+  Task<> UpdateLeagueScore(CancellationToken token);
 
  signals:
   void changed();

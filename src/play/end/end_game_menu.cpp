@@ -5,6 +5,7 @@
 #include "ads/ads_service.h"
 #include "economy/entitlements/time_double_star_service.h"
 #include "economy/entitlements/time_limited_star_booster_service.h"
+#include "leagues/league_manager.h"
 #include "leagues/rank/ranking_point_service.h"
 #include "platform/storage/preference_store.h"
 #include "platform/tasks/carry_on.h"
@@ -31,6 +32,7 @@ Task<> EndGameMenu::Open(ViewEntityId from, CancellationToken cancellationToken)
   const CancellationToken life = lifeTimeTokenSource.Token();
   Init(life);
   co_await ViewExposer::Open(from, cancellationToken);
+  tasks.Spawn(leagueBlock->UpdateLeagueScore(life));
   co_await CarryOnAfter(HandlePointAndRankIncrement(life), life);
   if (starBoosterActiveAtOpening) co_await CarryOnAfter(GainStarsAgain(life), life);
   tasks.Spawn(LifeTask(life));
@@ -61,13 +63,19 @@ void EndGameMenu::Init(CancellationToken token) {
   if (doubleStarActiveAtOpening) tasks.Spawn(DoubleStarTimer(token));
 }
 
-// The level and the stars, the star booster's too, go in one write: after a kill either all of them count or none.
+// The level, the stars and the league's score, the star booster's too, go in one write: after a kill either all of
+// them count or none.
 void EndGameMenu::StoreWhatTheGridEarned() {
   const PreferenceStore::Batch together(PreferenceStore::Instance());
   LevelProgressionService::IncrementCurrentLevelIndex();
   shownPoints = RankingPointService::RankingPoint();
+  EarnStars();
+  if (starBoosterActiveAtOpening) EarnStars();
+}
+
+void EndGameMenu::EarnStars() {
   RankingPointService::AddRankingPoint(Gain());
-  if (starBoosterActiveAtOpening) RankingPointService::AddRankingPoint(Gain());
+  LeagueManager::Instance().RecordScore(Gain());
 }
 
 void EndGameMenu::ShowResult(const GridData& grid) {

@@ -43,6 +43,8 @@ class EndGameMenu : public quillory::ViewExposer {
   // Opening, in end_game_menu.cpp
   void Init(CancellationToken token);
   void StoreWhatTheGridEarned();
+  // The stars of one gain and their score in the league, in the caller's write.
+  void EarnStars();
   void ShowResult(const GridData& grid);
   Task<> SetupAdsButton(CancellationToken token);
   Task<> DoubleStarTimer(CancellationToken token);

@@ -5,7 +5,9 @@
 #include "common/saturating.h"
 #include "feedback/sfx_manager.h"
 #include "leagues/rank/ranking_point_service.h"
+#include "platform/storage/preference_store.h"
 #include "platform/tasks/carry_on.h"
+#include "platform/widgets/arrivals.h"
 #include "play/end/end_game_menu.h"
 #include "play/gameplay/gameplay_menu.h"
 
@@ -15,7 +17,6 @@ Task<> EndGameMenu::HandlePointAndRankIncrement(CancellationToken token) {
   rankingProgressBar->SetUp(shownPoints, Gain());
   const PointAndRankIncrement increment = PointAndRankIncrementOf(shownPoints, Gain());
   shownPoints = SaturatingAdd(shownPoints, Gain());
-  tasks.Spawn(leagueBlock->UpdateLeagueScore(Gain(), token));
   SFXManager::Instance().Play(Sound::ProgressBarIncrease);
   co_await rankingProgressBar->Play(increment, token);
 }
@@ -30,7 +31,7 @@ Task<> EndGameMenu::GainStarsAgain(CancellationToken token) {
 Task<> EndGameMenu::LifeTask(CancellationToken token) {
   // The screen follows the grid's last letter by itself, and has wholly appeared once its bars have filled: a quick
   // tap meant for the keys would land on its buttons.
-  ArrivalWithoutPresses::SettleFromNow();
+  Arrivals::Arrived(Arrival::ByItself);
   Actions action = co_await WaitForAction(token);
   for (; action == Actions::Ads; action = co_await WaitForAction(token))
     co_await CarryOnAfter(HandleAdsButtonClicked(token), token);
@@ -57,8 +58,12 @@ Task<> EndGameMenu::HandleAdsButtonClicked(CancellationToken token) {
   nextLevelProgressBar->SetProgress(0);
   SFXManager::Instance().Play(Sound::BasicButtonClick);
   if (!co_await AdsService::Instance().ShowRewarded(RewardedAdReason::EndGame_DoubleStar, token)) co_return;
-  // Stored before it is shown, so that a kill during the animation cannot lose it.
-  RankingPointService::AddRankingPoint(Gain());
+  {
+    // Stored before it is shown, so that a kill during the animation cannot lose it; the video's count goes with it.
+    const PreferenceStore::Batch together(PreferenceStore::Instance());
+    EarnStars();
+  }
+  tasks.Spawn(leagueBlock->UpdateLeagueScore(token));
   co_await GainStarsAgain(token);
 }
 

@@ -6,6 +6,7 @@
 #include "feedback/vibration_service.h"
 #include "navigation/navigation_manager.h"
 #include "platform/tasks/carry_on.h"
+#include "platform/widgets/arrivals.h"
 #include "play/grid_difficulty_localisation.h"
 #include "play/model/grid_provider.h"
 #include "play/model/progress/level_progression.h"

@@ -121,7 +121,9 @@ class GameplayMenu : public quillory::ViewExposer {
 
   // gameplay_menu_hints.cpp: hints, and what follows a finished grid
   Task<> HandleHintPressed(CancellationToken token);
-  Task<bool> PayForHint(CancellationToken token);
+  enum class HintPayment { None, Token, Video };
+  Task<HintPayment> ChooseHintPayment(CancellationToken token);
+  void PayForHint(HintPayment payment);
   Task<> HandleHintIncrementTask(CancellationToken token);
   Task<> WiggleHintButtonWhenIdle(CancellationToken token);
   static Task<> ShowInterstitial(CancellationToken token);
@@ -144,7 +146,9 @@ class GameplayMenu : public quillory::ViewExposer {
   Task<bool> ShowLeagueTutorial(CancellationToken token);
   static bool ShouldShowHintTutorial();
   static Task<> DelayedShouldShowTutorialTask(CancellationToken token);
-  Task<bool> ShowHintTutorial(CancellationToken token);
+  // What the player did that closed the tip, if anything but its own button.
+  Task<std::optional<Actions>> ShowHintTutorial(CancellationToken token);
+  Task<> WaitForActionUnderTip(CancellationToken token);
   bool ShouldShowFirstDashWordTutorial() const;
   Task<> WaitForFirstDashWordTutorial(CancellationToken token);
   Task<> ShowFirstDashWordTutorial(CancellationToken token);
@@ -173,6 +177,7 @@ class GameplayMenu : public quillory::ViewExposer {
   CancellationSource lifeTimeTokenSource;
   std::optional<WhenAnyChannel<Actions>> menuActionChannel;
   char16_t lastKeyboardLetterClicked = 0;
+  std::optional<Actions> actionUnderTip;
   GridPosition lastGridSquareClicked;
   GridPosition currentLetterPosition = NoSelection;
   int currentWordIndex = 0;

@@ -4,6 +4,7 @@
 #include "economy/wallet/currency_service.h"
 #include "feedback/sfx_manager.h"
 #include "feedback/vibration_service.h"
+#include "platform/storage/preference_store.h"
 #include "play/gameplay/gameplay_menu.h"
 #include "play/model/progress/in_game_save.h"
 
@@ -12,34 +13,40 @@ namespace quillory {
 Task<> GameplayMenu::HandleHintPressed(CancellationToken token) {
   const auto letter = Grid().GetLetterForHint(currentLetterPosition);
   if (!letter) co_return;
-  const bool paid = co_await PayForHint(token);
-  keyboard->UpdateHintButtonVisualState(HintCurrencyService::Instance().TokenAmount(), token);
-  if (!paid) co_return;
+  const HintPayment payment = co_await ChooseHintPayment(token);
+  if (payment == HintPayment::None)
+    co_return keyboard->UpdateHintButtonVisualState(HintCurrencyService::Instance().TokenAmount(), token);
 
-  SetCurrentLetter(*letter, true);
-  VibrationService::Vibrate();
-  SFXManager::Instance().Play(Sound::Hint);
-  HandleWordCompleted();
-  InGameSaveService::Save(Grid());
+  {
+    // The payment, the video that paid it and the letter go in one write: after a kill the hint is whole or not taken.
+    const PreferenceStore::Batch together(PreferenceStore::Instance());
+    PayForHint(payment);
+    keyboard->UpdateHintButtonVisualState(HintCurrencyService::Instance().TokenAmount(), token);
+    SetCurrentLetter(*letter, true);
+    VibrationService::Vibrate();
+    SFXManager::Instance().Play(Sound::Hint);
+    HandleWordCompleted();
+    InGameSaveService::Save(Grid());
+  }
   HandleNavigationOnLetterPlaced();
 }
 
 // With a token or, when there is none, with a video watched to its end.
-Task<bool> GameplayMenu::PayForHint(CancellationToken token) {
-  HintCurrencyService& wallet = HintCurrencyService::Instance();
+Task<GameplayMenu::HintPayment> GameplayMenu::ChooseHintPayment(CancellationToken token) {
+  if (HintCurrencyService::Instance().CanSpend(1)) co_return HintPayment::Token;
+  AdsService& ads = AdsService::Instance();
+  if (!ads.IsRewardedAdReady() || !co_await ads.ShowRewarded(RewardedAdReason::InGame, token))
+    co_return HintPayment::None;
+  co_return HintPayment::Video;
+}
+
+void GameplayMenu::PayForHint(HintPayment payment) {
   const auto transact = [](int amount, CurrencyUpdateReason reason) {
     CurrencyService::Instance().CurrencyTransaction(CurrencyType::Hint, amount, reason, Grid().GridId());
   };
-  if (wallet.CanSpend(1)) {
-    transact(-1, CurrencyUpdateReason::GameplayUsed);
-    co_return true;
-  }
-  AdsService& ads = AdsService::Instance();
-  if (!ads.IsRewardedAdReady() || !co_await ads.ShowRewarded(RewardedAdReason::InGame, token)) co_return false;
-  transact(1, CurrencyUpdateReason::InGameRewardedAds);
+  if (payment == HintPayment::Video) transact(1, CurrencyUpdateReason::InGameRewardedAds);
   transact(-1, CurrencyUpdateReason::GameplayUsed);
-  wallet.FlushAmountChangedChanel();
-  co_return true;
+  if (payment == HintPayment::Video) HintCurrencyService::Instance().FlushAmountChangedChanel();
 }
 
 Task<> GameplayMenu::HandleHintIncrementTask(CancellationToken token) {

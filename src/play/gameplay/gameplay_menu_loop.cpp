@@ -32,7 +32,7 @@ void GameplayMenu::SetupChanel(const CancellationToken& token) {
   channel.Register(std::bind_front(&Keyboard::WaitForHint, keyboard), HintPressed);
   channel.RegisterClicks(shopButton, Shop);
   channel.RegisterClicks(backButton, Back);
-  channel.Register(NativeBackButtonHelper::OnClickAsync, Back);
+  channel.Register(std::bind_front(NativeBackButtonHelper::OnClickAsync, this), Back);
   channel.RegisterClicks(zoomButton, Zoom);
   channel.RegisterClicks(leagueButton, LeagueButton);
   channel.Register(GameplaySkip::WaitForSkipGameplay, CompleteGameplay);
@@ -110,7 +110,8 @@ Task<GameplayMenu::NextView> GameplayMenu::HandleAction(Actions action, Cancella
     case Back:
       break;
     case ShowHintTuto:
-      if (co_await ShowHintTutorial(token)) co_await HandleHintPressed(token);
+      if (const std::optional<Actions> done = co_await ShowHintTutorial(token))
+        co_return co_await HandleAction(*done, token);
       break;
     case ShowDashWordTuto:
       co_await ShowFirstDashWordTutorial(token);

@@ -50,9 +50,9 @@ Task<> ShowReachMaxGridTutorial(CancellationToken token) {
 }
 
 // A message that points at a button. True when the player pressed that button rather than the message's own.
-Task<bool> PointAt(Button* button, std::string text, CancellationToken token, bool arrivesByItself = false) {
+Task<bool> PointAt(Button* button, std::string text, CancellationToken token) {
   const auto pressed = std::bind_front(&Button::OnClickAsync, button);
-  co_return !co_await PopupWithOneButton::ShowPopupFromText(text, pressed, true, button, token, arrivesByItself);
+  co_return !co_await PopupWithOneButton::ShowPopupFromText(text, pressed, true, button, token);
 }
 
 }  // namespace
@@ -152,12 +152,20 @@ Task<> GameplayMenu::DelayedShouldShowTutorialTask(CancellationToken token) {
   return Delay(Seconds(ConfigValueService::InactivityDelayBeforeTutorialHint), std::move(token));
 }
 
-Task<bool> GameplayMenu::ShowHintTutorial(CancellationToken token) {
+// The tip comes after a pause, while the player may be about to type. It leaves the keys to them, and whatever they do
+// first closes it and is done as well: a tap on the hint key takes the hint.
+Task<std::optional<GameplayMenu::Actions>> GameplayMenu::ShowHintTutorial(CancellationToken token) {
   const Task<> wiggle = keyboard->Hint().Wiggle(token);
-  // It comes after a pause, while the player may be about to tap.
-  const bool pressed = co_await PointAt(&keyboard->Hint(), Localize("HintTutorial"), token, true);
+  actionUnderTip.reset();
+  co_await PopupWithOneButton::ShowPopupFromText(Localize("HintTutorial"),
+                                                 std::bind_front(&GameplayMenu::WaitForActionUnderTip, this), false,
+                                                 &keyboard->Hint(), token);
   MarkShown(HintTutorialKey);
-  co_return pressed;
+  co_return std::exchange(actionUnderTip, std::nullopt);
+}
+
+Task<> GameplayMenu::WaitForActionUnderTip(CancellationToken token) {
+  actionUnderTip = co_await menuActionChannel.value().WaitForFreshValue(token);
 }
 
 bool GameplayMenu::ShouldShowFirstDashWordTutorial() const {

@@ -62,7 +62,7 @@ void ProfileMenu::Init() {
 void ProfileMenu::SetupActionChannel() {
   auto& channel = actionChannel.emplace(lifeTimeTokenSource.Token());
   channel.RegisterClicks(backButton, Action::Back);
-  channel.Register(NativeBackButtonHelper::OnClickAsync, Action::Back);
+  channel.Register(std::bind_front(NativeBackButtonHelper::OnClickAsync, this), Action::BackKey);
   channel.RegisterClicks(reward, Action::Reward);
   channel.RegisterClicks(stopPub, Action::StopPub);
   channel.RegisterClicks(faq, Action::FAQ);
@@ -80,20 +80,27 @@ void ProfileMenu::SetupActionChannel() {
   channel.Register(std::bind_front(&ProfileMenu::WaitForLanguageSwitch, this), Action::LanguageTypeSwitch);
 }
 
-// Whatever is tapped while an action is being handled is dropped.
+// Whatever is tapped while an action is being handled is dropped; what the player did as the screen came in is not.
 Task<> ProfileMenu::LifeTask(CancellationToken token) {
-  Action action{};
-  do {
-    action = co_await actionChannel.value().WaitForFreshValue(token);
+  // Navigation takes a way back once the way in has wholly ended, which is after this frame.
+  co_await NextFrame(token);
+  bool flush = false;
+  for (;;) {
+    std::optional<Action> action = co_await actionChannel.value().WaitForChannel(std::exchange(flush, true), token);
+    if (!action) co_return;
     SFXManager::Instance().Play(Sound::BasicButtonClick);
-    co_await CarryOnAfter(HandleAction(action, token), token);
-  } while (action != Action::Back);
+    if (action == Action::BackKey) action = OpenPicker() ? Action::BackKey : Action::Back;
+    co_await CarryOnAfter(HandleAction(*action, token), token);
+    if (action == Action::Back) co_return;
+  }
 }
 
 Task<> ProfileMenu::HandleAction(Action action, CancellationToken token) {
   switch (action) {
     case Action::Back:
       co_return NavigationManager::Instance().Back();
+    case Action::BackKey:
+      co_return co_await OpenPicker()->SwitchState(token);
     case Action::Reward:
       co_return co_await RewardPresentationPopup::ShowPopup(token);
     case Action::StopPub:
@@ -131,6 +138,13 @@ Task<> ProfileMenu::HandleAction(Action action, CancellationToken token) {
     case Action::LanguageTypeSwitch:
       co_return co_await HandleLanguageTypeSwitch(lastLanguageCodeSelected, token);
   }
+}
+
+SwitcherExposer* ProfileMenu::OpenPicker() const {
+  for (SwitcherExposer* picker :
+       {static_cast<SwitcherExposer*>(keyboardSwitcher), static_cast<SwitcherExposer*>(languageSwitcher)})
+    if (picker->IsOpen()) return picker;
+  return nullptr;
 }
 
 void ProfileMenu::UpdateStopAdsButton() {

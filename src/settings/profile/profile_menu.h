@@ -40,6 +40,8 @@ class ProfileMenu : public quillory::ViewExposer {
  private:
   enum class Action {
     Back,
+    // The back key folds an open picker before it leaves the screen.
+    BackKey,
     Reward,
     StopPub,
     FAQ,
@@ -62,6 +64,7 @@ class ProfileMenu : public quillory::ViewExposer {
   void SetupActionChannel();
   Task<> LifeTask(CancellationToken token);
   Task<> HandleAction(Action action, CancellationToken token);
+  SwitcherExposer* OpenPicker() const;
   void UpdateStopAdsButton();
   void HandleBuyStopAds();
 

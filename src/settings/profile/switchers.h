@@ -31,6 +31,7 @@ class SwitcherExposer : public quillory::Component {
   Task<> OnClickAsync(CancellationToken token) { return button->OnClickAsync(std::move(token)); }
   // Unfolds or folds, and completes when the animation has ended.
   Task<> SwitchState(CancellationToken token);
+  bool IsOpen() const { return isOpen; }
 
  signals:
   void changed();

@@ -55,7 +55,7 @@ Task<> PopupRating::Lifetime(PopupToken, CancellationToken cancellationToken) {
 void PopupRating::SetupChannel(WhenAnyChannel<Action>& channel) {
   channel.RegisterClicks(backgroundButton, Action::Close);
   channel.RegisterClicks(closeButton, Action::Close);
-  channel.Register(NativeBackButtonHelper::OnClickAsync, Action::Close);
+  channel.Register(std::bind_front(NativeBackButtonHelper::OnClickAsync, this), Action::Close);
   channel.RegisterClicks(rateButton, Action::Rate);
   for (int index = 0; index < stars.size(); ++index)
     channel.Register(std::bind_front(&PopupRating::WaitForStar, this, index), Action::ChangeStars);

@@ -36,7 +36,7 @@ Item {
 
         InputBlocker {}
 
-        Button {
+        ScrimButton {
             id: background
 
             anchors.fill: parent

@@ -2,6 +2,7 @@
 
 #include "feedback/sfx_manager.h"
 #include "navigation/navigation_manager.h"
+#include "platform/tasks/frame_loop.h"
 #include "platform/tasks/waits.h"
 #include "ui/widgets/localization_reference.h"
 
@@ -16,11 +17,6 @@ Task<TResult> Ask(PopupEntityId id, MessagePopup::PopupConfig config, Cancellati
   const auto result =
       co_await navigation.ShowAndWaitForPopupClosedAsync<MessagePopup::PopupConfig, TResult>(id, config, token);
   co_return result.value_or(TResult{});
-}
-
-Task<> Click(Button* button, CancellationToken token) {
-  co_await button->OnClickAsync(token);
-  SFXManager::Instance().Play(Sound::BasicButtonClick);
 }
 
 }  // namespace
@@ -53,28 +49,39 @@ void MessagePopup::KeepClearOf(const Spotlight* overlay) {
   follow();
 }
 
+// Its life goes on while it comes in, so that a quick tap on the highlighted item is not lost.
+Task<> MessagePopup::Open(int depth, CancellationToken cancellationToken) {
+  co_await PopupExposer::Open(depth, cancellationToken);
+  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
+}
+
+// A message that came by itself over keys left open takes no tap on its own buttons until it has settled: such a tap
+// was meant for what lay there before.
+Task<> MessagePopup::Click(Button* button, CancellationToken token) {
+  do co_await button->OnClickAsync(token);
+  while (arrival == Arrival::ByItself && (opening || Arrivals::Now() < openedAt + Arrivals::Settling));
+  SFXManager::Instance().Play(Sound::BasicButtonClick);
+}
+
+Task<> MessagePopup::Leave(CancellationToken cancellationToken) {
+  co_await WaitWhile([this] { return opening; }, cancellationToken);
+  co_await closeAnimation->PlayThenWhenPausedAsync(cancellationToken);
+}
+
 Task<> PopupWithOneButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
   const PopupConfig config = Present(token);
-  // The race is on from the first frame, so that a quick player's tap on the highlighted item is not lost.
-  Task<std::optional<bool>> race =
-      UnlessCancelled(FirstOf(On(Click(button, cancellationToken), true), On(config.task(cancellationToken), false)));
-  {
-    std::optional<ArrivalWithoutPresses> arrival;
-    if (config.arrivesByItself) arrival.emplace();
-    co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
-  }
-  const std::optional<bool> clicked = co_await race;
+  const std::optional<bool> clicked = co_await UnlessCancelled(
+      FirstOf(On(Click(button, cancellationToken), true), On(config.task(cancellationToken), false)));
   cancellationToken.ThrowIfCancellationRequested();
 
-  co_await closeAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  co_await Leave(cancellationToken);
   if (!clicked) throw OperationCanceledException();
   PopupDataManager<PopupWithOneButtonReturnValue>::Instance().SetData(token, {*clicked});
 }
 
 Task<bool> PopupWithOneButton::ShowPopupFromText(std::string text, TaskCreator taskToWait, bool withBackground,
-                                                 QQuickItem* objectToHighlight, CancellationToken token,
-                                                 bool arrivesByItself) {
-  const PopupConfig config{text, taskToWait, withBackground, objectToHighlight, arrivesByItself};
+                                                 QQuickItem* objectToHighlight, CancellationToken token) {
+  const PopupConfig config{text, taskToWait, withBackground, objectToHighlight};
   co_return (co_await Ask<PopupWithOneButtonReturnValue>(PopupEntityId::PopupWithOneButton, config, token))
       .hasClickedOnButton;
 }
@@ -102,10 +109,9 @@ Task<> PopupWithOneButton::ShowPopupWithKey(const std::string& localizationKey,
 
 Task<> PopupWithTwoButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
   Present(token);
-  co_await openAnimation->PlayThenWhenPausedAsync(cancellationToken);
   const bool accept = co_await FirstOf(On(Click(acceptButton, cancellationToken), true),
                                        On(Click(rejectButton, cancellationToken), false));
-  co_await closeAnimation->PlayThenWhenPausedAsync(cancellationToken);
+  co_await Leave(cancellationToken);
   PopupDataManager<PopupReturnValue>::Instance().SetData(token, {accept});
 }
 
@@ -125,9 +131,8 @@ Task<bool> PopupWithTwoButton::ShowPopupWithKey(const std::string& localizationK
 
 Task<> PopupWithoutButton::Lifetime(PopupToken token, CancellationToken cancellationToken) {
   const PopupConfig config = Present(token);
-  co_await SuppressCancellation(openAnimation->PlayThenWhenPausedAsync(cancellationToken));
   co_await SuppressCancellation(config.task(cancellationToken));
-  co_await SuppressCancellation(closeAnimation->PlayThenWhenPausedAsync(cancellationToken));
+  co_await SuppressCancellation(Leave(cancellationToken));
 }
 
 Task<> PopupWithoutButton::ShowPopupFromText(TaskCreator taskToWait, std::string text, bool withBackground,

@@ -32,16 +32,18 @@ class MessagePopup : public quillory::PopupExposer {
     TaskCreator task;
     bool withBackground = false;
     QPointer<QQuickItem> objectToHighlight;
-    // A message that comes unasked takes no press while it arrives.
-    bool arrivesByItself = false;
   };
 
  public:
   bool LeavesInputOpen(PopupToken token) const override;
+  Task<> Open(int depth, CancellationToken cancellationToken) override;
 
  protected:
   // Shows the input of this opening and gives it.
   PopupConfig Present(PopupToken token);
+  Task<> Click(Button* button, CancellationToken token);
+  // Plays the way out once the way in has ended.
+  Task<> Leave(CancellationToken cancellationToken);
 
   PlayableAssetData* openAnimation = nullptr;
   PlayableAssetData* closeAnimation = nullptr;
@@ -70,8 +72,7 @@ class PopupWithOneButton : public quillory::MessagePopup {
 
   // True when the player pressed the button, false when the task ended first.
   static Task<bool> ShowPopupFromText(std::string text, TaskCreator taskToWait, bool withBackground,
-                                      QQuickItem* objectToHighlight, CancellationToken token,
-                                      bool arrivesByItself = false);
+                                      QQuickItem* objectToHighlight, CancellationToken token);
   static Task<> ShowPopupFromText(std::string text, bool withBackground, QQuickItem* objectToHighlight,
                                   CancellationToken token);
   static Task<bool> ShowPopupWithKey(TaskCreator taskCreator, const std::string& localizationKey,

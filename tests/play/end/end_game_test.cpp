@@ -14,6 +14,7 @@
 #include "play/model/progress/in_game_save.h"
 #include "play/model/progress/level_progression.h"
 #include "support/advertising.h"
+#include "support/kill_points.h"
 #include "support/levels.h"
 #include "support/player.h"
 #include "ui/dark_mode_manager.h"
@@ -146,6 +147,18 @@ TEST_F(EndGame, AWatchedVideoGrantsTheStarsAgainOncePerGrid) {
   EXPECT_EQ(RankingPoint(), 8);
 }
 
+TEST_F(EndGame, AKillAtAnyWriteOfAVideosStarsLeavesThemWholeOrUnwatched) {
+  StartAt(1);
+  FinishGrid();
+  game.Advance(7s);
+  KillPoints kills(game);
+  game.Tap("adsButton");
+  WatchAd(game);
+  game.Advance(2s);
+  EXPECT_EQ(RankingPoint(), 4);
+  kills.ExpectEachWholeOrNotBegun({"RewardedSeen", "RankingPoint"});
+}
+
 // The video's button comes where the top row of keys was, so a quick tap after the last letter would land on it.
 // Taps every tenth of a second, from the moment the screen shows to a little after it takes taps.
 TEST_F(EndGame, ATapWhileItArrivesAndInItsFirstHalfSecondStartsNoVideo) {
@@ -166,6 +179,15 @@ TEST_F(EndGame, ATapWhileItArrivesAndInItsFirstHalfSecondStartsNoVideo) {
   game.Advance(0.5s);
   game.Tap("adsButton");
   CloseAd(game);
+}
+
+// A player at the keyboard goes on with Enter rather than waiting for the bar or taking the mouse.
+TEST_F(EndGame, EnterLeadsToTheNextGridAtOnce) {
+  StartAt(1);
+  FinishGrid();
+  game.PressKey(Qt::Key_Return);
+  Player::WaitForGrid(game, 2s);
+  EXPECT_EQ(GetCurrentLevelIndex(), 2);
 }
 
 TEST_F(EndGame, TheVideoIsOfferedAsSoonAsOneHasLoaded) {
@@ -211,6 +233,23 @@ TEST_F(EndGame, TheLevelAndAllItsStarsAreWrittenTogetherBeforeTheBarMoves) {
   EXPECT_TRUE(game.Shows("Bonus collected"));
   EXPECT_TRUE(game.FindText("8 / 10"));
   EXPECT_EQ(RankingPoint(), 8);
+}
+
+// Sent afterwards, the score of a grid whose stars a kill had saved was lost.
+TEST_F(EndGame, TheLeaguesScoreIsWrittenWithTheStarsAndSentOnce) {
+  StartAt(20, 4);
+  std::vector<nlohmann::json> writes;
+  game.Preferences().writing = [&](const std::string& text) { writes.push_back(nlohmann::json::parse(text)); };
+  FinishGrid();
+  game.Advance(3s);
+  game.Preferences().writing = nullptr;
+
+  const auto stars = std::ranges::find_if(writes, [](const auto& write) { return write.value("RankingPoint", 0) > 4; });
+  ASSERT_NE(stars, writes.end());
+  EXPECT_EQ(stars->value("RankingPoint", 0), 6);
+  EXPECT_EQ(stars->value("LeagueScoreToSend", 0), 2);
+  EXPECT_EQ(game.Web().Requests(AddScorePath).size(), 1u);
+  EXPECT_FALSE(game.Preferences().HasKey("LeagueScoreToSend"));
 }
 
 TEST_F(EndGame, ScoresGoToTheLeagueFromTheTwentiethGridOn) {

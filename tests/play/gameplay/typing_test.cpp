@@ -1,6 +1,8 @@
 #include "common/preference_service.h"
 #include "economy/wallet/hint_currency_service.h"
 #include "platform/core/device.h"
+#include "support/advertising.h"
+#include "support/kill_points.h"
 #include "support/levels.h"
 #include "support/player.h"
 #include "support/sound_recorder.h"
@@ -129,6 +131,23 @@ TEST_F(Typing, LettersHintsAndTheWalletComeBackAfterARestart) {
   EXPECT_EQ(game.Find<HintButton>()->TokenAmount(), 5);
 }
 
+// With a token, and with a video when there is none.
+TEST_F(Typing, AKillAtAnyWriteOfAHintLeavesItWholeOrUntaken) {
+  for (const int tokens : {5, 0}) {
+    SCOPED_TRACE(tokens);
+    game.Quit();
+    game.StartProcess();
+    game.Preferences().SetInt("HintTokenAmount", tokens);
+    screen = &Open();
+    if (tokens == 0) LoadAds(game);
+    KillPoints kills(game);
+    game.Tap("hintButton");
+    if (tokens == 0) WatchAd(game);
+    game.Advance(1s);
+    kills.ExpectEachWholeOrNotBegun({"HintTokenAmount", "RewardedSeen", "InGameSave"});
+  }
+}
+
 // The desktop's keys are the on-screen keys: letters in either case, Backspace, and the clue bar's arrows.
 TEST_F(Typing, TheDesktopsKeysTypeDeleteAndMoveBetweenWords) {
   SoundRecorder sounds;
@@ -160,6 +179,20 @@ TEST_F(Typing, AKeyOfTheDesktopTypesOnceHoweverLongItIsHeld) {
   game.LiftKey(Qt::Key_C);
   EXPECT_EQ(Row(2), "#C..#");
   EXPECT_FALSE(game.Find("keyC")->property("pressed").toBool());
+}
+
+// A key types as it goes down, as in any text field, whatever order the keys come up in.
+TEST_F(Typing, KeysLandInTheOrderTheyGoDown) {
+  game.HoldKey(Qt::Key_C);
+  game.HoldKey(Qt::Key_A);
+  EXPECT_EQ(Row(2), "#CA.#");
+  game.LiftKey(Qt::Key_A);
+  game.LiftKey(Qt::Key_C);
+  game.HoldKey(Qt::Key_T);
+  game.LiftKey(Qt::Key_T);
+  EXPECT_EQ(Row(2), "#CAT#");
+  EXPECT_TRUE(Player::Grid().GetDefinition(0).isValidated);
+  EXPECT_EQ(Player::Grid().GetFailedWordCount(), 0);
 }
 
 // Behind a message with a grey zone the keys are out of reach; Enter presses its one button.

@@ -75,7 +75,7 @@ bool CluePicker::IsUsable(const LexiconClue& clue, const GridDraft& grid, const 
                           bool needsBlank) const {
   if (clue.isIndirect && plan.difficulty <= GridDifficultyType::Easy) return false;
   if (plan.blankClues != BlankClues::Allowed && ClueText::HasBlank(clue.text) != needsBlank) return false;
-  return ClueText::IsReadable(clue.text, grid.PlaceOf(word)) && !ClueText::Mentions(clue.text, word.answer) &&
+  return ClueText::IsReadable(clue.text, grid.PlaceOf(word)) && !ClueText::HintsAt(clue.text, word.answer) &&
          std::ranges::count(grid.words, clue.text, &DraftWord::clue) == 0;
 }
 

@@ -51,9 +51,11 @@ void GiveLetters(GridDraft& grid, const LevelPlan& plan, SeededDice& dice) {
 
 class SeriesComposer {
  public:
-  SeriesComposer(const Lexicon& lexicon, int seed) : lexicon(lexicon), dice(seed) {}
+  // A clue that gives its answer away is never used.
+  SeriesComposer(const Lexicon& lexicon, int seed) : lexicon(WithoutGiveaways(lexicon)), dice(seed) {}
 
   GridDraft ComposeNext(const LevelPlan& plan) {
+    resting = FindRestingAnswers(lexicon, history, plan);
     const std::vector<Candidate> candidates = GatherCandidates(plan);
     if (candidates.empty()) SourceText::Refuse("the lexicon has too few words to fill grid {}", plan.index);
     GridDraft grid = std::ranges::min(candidates, {}, &Candidate::cost).grid;
@@ -86,7 +88,7 @@ class SeriesComposer {
   }
 
   std::optional<Candidate> Complete(GridDraft grid, const LevelPlan& plan, SeededDice& attemptDice) const {
-    const WordBank bank = StockWordBank(lexicon, history, plan, attemptDice);
+    const WordBank bank = StockWordBank(lexicon, history, resting, plan, attemptDice);
     GridFiller filler(grid, bank);
     if (!filler.Fill()) return std::nullopt;
     filler.Polish();
@@ -96,9 +98,10 @@ class SeriesComposer {
     return Candidate{std::move(grid), filler.Cost() + *clueCost};
   }
 
-  const Lexicon& lexicon;
+  const Lexicon lexicon;
   SeededDice dice;
   SeriesHistory history;
+  RestingAnswers resting;  // Of the level being composed.
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/grid_draft.h"
@@ -17,7 +18,18 @@ class SeriesHistory {
   };
 
   void Record(int level, const GridDraft& grid) {
-    for (const DraftWord& word : grid.words) sightings[word.answer].push_back({level, word.clue});
+    for (const DraftWord& word : grid.words) {
+      sightings[word.answer].push_back({level, word.clue});
+      byLevel[level].push_back(word.answer);
+    }
+  }
+
+  // The answers of the levels from `first` on.
+  std::vector<std::string_view> AnswersSince(int first) const {
+    std::vector<std::string_view> answers;
+    for (auto level = byLevel.lower_bound(first); level != byLevel.end(); ++level)
+      answers.insert(answers.end(), level->second.begin(), level->second.end());
+    return answers;
   }
 
   // The oldest first.
@@ -29,6 +41,7 @@ class SeriesHistory {
 
  private:
   std::map<std::string, std::vector<Sighting>> sightings;
+  std::map<int, std::vector<std::string>> byLevel;
 };
 
 }  // namespace quillory

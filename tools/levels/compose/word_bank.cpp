@@ -30,14 +30,13 @@ bool CanBeClued(const LexiconEntry& entry, const LevelPlan& plan) {
 }
 
 std::optional<int> CostOf(const std::string& answer, const LexiconEntry& entry, const SeriesHistory& history,
-                          const LevelPlan& plan) {
+                          const RestingAnswers& resting, const LevelPlan& plan) {
   const int tierCost = TierCosts[std::to_underlying(plan.difficulty)][entry.tier - 1];
-  if (tierCost == Barred || !CanBeClued(entry, plan)) return std::nullopt;
+  if (tierCost == Barred || resting.contains(answer) || !CanBeClued(entry, plan)) return std::nullopt;
   const auto& sightings = history.Of(answer);
   if (sightings.empty()) return tierCost;
 
   const int levelsAgo = plan.index - sightings.back().level;
-  if (std::ssize(answer) >= SeriesRules::RestingLength && levelsAgo <= SeriesRules::RestingGrids) return std::nullopt;
   const int uses = static_cast<int>(sightings.size());
   const int repeatedClues = std::max(0, uses + 1 - static_cast<int>(entry.clues.size()));
   return tierCost + uses * ReuseCost + repeatedClues * RepeatedClueCost + JustSeenCost / levelsAgo;
@@ -67,10 +66,20 @@ WordShelf::Selection WordShelf::CheaperThan(int cost) const {
   return ~Selection() >> (Capacity - count);
 }
 
-WordBank StockWordBank(const Lexicon& lexicon, const SeriesHistory& history, const LevelPlan& plan, SeededDice& dice) {
+RestingAnswers FindRestingAnswers(const Lexicon& lexicon, const SeriesHistory& history, const LevelPlan& plan) {
+  const std::vector<std::string_view> recent = history.AnswersSince(plan.index - SeriesRules::RestingGrids);
+  RestingAnswers resting;
+  for (const auto& [answer, entry] : lexicon)
+    if (std::ranges::any_of(recent, [&](std::string_view earlier) { return MustRest(answer, earlier); }))
+      resting.insert(answer);
+  return resting;
+}
+
+WordBank StockWordBank(const Lexicon& lexicon, const SeriesHistory& history, const RestingAnswers& resting,
+                       const LevelPlan& plan, SeededDice& dice) {
   WordBank bank(LongestAnswer + 1);
   for (const auto& [answer, entry] : lexicon)
-    if (const auto cost = CostOf(answer, entry, history, plan))
+    if (const auto cost = CostOf(answer, entry, history, resting, plan))
       bank[answer.size()].words.push_back({answer, *cost + dice.Below(Jitter), dice.Below(Lots)});
   for (int length = 0; length <= LongestAnswer; ++length) SortAndIndex(bank[length], length);
   return bank;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct WordShelf {
 // By word length. It refers to the lexicon's strings.
 using WordBank = std::vector<WordShelf>;
 
-WordBank StockWordBank(const Lexicon& lexicon, const SeriesHistory& history, const LevelPlan& plan, SeededDice& dice);
+// The answers that a level may not use, being forms of one that the player met in the last grids.
+using RestingAnswers = std::set<std::string_view, std::less<>>;
+RestingAnswers FindRestingAnswers(const Lexicon& lexicon, const SeriesHistory& history, const LevelPlan& plan);
+
+WordBank StockWordBank(const Lexicon& lexicon, const SeriesHistory& history, const RestingAnswers& resting,
+                       const LevelPlan& plan, SeededDice& dice);
 
 }  // namespace quillory

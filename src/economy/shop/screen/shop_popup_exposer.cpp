@@ -59,7 +59,7 @@ Task<ShopPopupExposer::Choice> ShopPopupExposer::WaitForAction(const Cancellatio
   for (const auto& [tile, productId] : packBuyButtons) offer(tile, {Action::BuyPack, tile});
   offer(stopAdsItemExposer, {Action::BuyStopAds});
   offer(adsItem, {Action::ShowAdsForElement});
-  inputs.push_back(On(PopupInput::WaitForDismissal(backButton, token), Choice{Action::Quit}));
+  inputs.push_back(On(PopupInput::WaitForDismissal(this, backButton, token), Choice{Action::Quit}));
   return FirstOf(std::move(inputs));
 }
 

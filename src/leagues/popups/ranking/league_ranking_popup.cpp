@@ -62,7 +62,8 @@ Task<> LeagueRankingPopup::Lifetime(PopupToken, CancellationToken cancellationTo
 
 Task<LeagueRankingPopup::PopupAction> LeagueRankingPopup::WaitForAction(CancellationToken token) {
   using enum PopupAction;
-  return FirstOf(On(PopupInput::WaitForDismissal(backButton, token), Back), On(playButton->OnClickAsync(token), Back),
+  return FirstOf(On(PopupInput::WaitForDismissal(this, backButton, token), Back),
+                 On(playButton->OnClickAsync(token), Back),
                  On(WaitUntil([] { return League().resultPeriodData.has_value(); }, token), ShowResultPopup),
                  On(Next(listAdapter->onOwnRowClicked, token), ChangeName), On(faqButton->OnClickAsync(token), OpenFAQ),
                  On(WaitUntil([this] { return showLeagueError; }, token), LeaderboardError));

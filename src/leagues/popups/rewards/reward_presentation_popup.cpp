@@ -56,7 +56,7 @@ QQmlComponent& RewardPresentationPopup::TemplateFor(const RewardListItemModel& m
 
 Task<> RewardPresentationPopup::Lifetime(PopupToken, CancellationToken cancellationToken) {
   const Subscription help = faqButton->onClick.Subscribe([] { FaqService::Instance().OpenRewardFAQ(); });
-  co_await PopupInput::WaitForDismissal(closeButton, cancellationToken);
+  co_await PopupInput::WaitForDismissal(this, closeButton, cancellationToken);
 }
 
 }  // namespace quillory

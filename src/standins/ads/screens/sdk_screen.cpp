@@ -22,12 +22,16 @@ SdkScreen::SdkScreen(QQuickItem* parent) : Component(parent) {
 }
 
 void SdkScreen::Open() {
+  if (Arrivals::OfOpening() == Arrival::ByItself) Arrivals::Arrived(Arrival::ByItself);
+  Button::EndPressesUnderWay();
+  covering.emplace();
   timeScaleOfGame = std::exchange(FrameLoop::Instance().timeScale, 0);
   // The youngest filter is asked first, so the stage never hears of a key.
   window()->installEventFilter(this);
 }
 
 void SdkScreen::Close() {
+  covering.reset();
   FrameLoop::Instance().timeScale = timeScaleOfGame;
   window()->removeEventFilter(this);
   setVisible(false);
@@ -39,7 +43,11 @@ Task<> SdkScreen::WaitForClose() { return FirstOf(closeButton->OnClickAsync({}),
 bool SdkScreen::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) onBack.Invoke();
+  if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat() &&
+      Arrivals::TakesPress(std::nullopt)) {
+    Arrivals::Acted(std::nullopt);
+    onBack.Invoke();
+  }
   return true;
 }
 

@@ -4,12 +4,13 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/stage.h"
+#include "platform/widgets/arrivals.h"
 #include "platform/widgets/button.h"
 
 namespace quillory {
 
 // A screen of the mediation stand-in. While it is open it covers the game, takes all input, the keys too, and holds
-// game time. One is open at a time.
+// game time. One is open at a time. Like any surface, it takes no press at first when it comes by itself.
 class SdkScreen : public quillory::Component {
   Q_OBJECT
   QML_ANONYMOUS
@@ -57,6 +58,7 @@ class SdkScreen : public quillory::Component {
   Button* closeButton = nullptr;
   Event<> onBack;
   double timeScaleOfGame = 1;
+  std::optional<Covering> covering;
 };
 
 }  // namespace quillory
