@@ -1,11 +1,13 @@
 #include "app/desktop_application.h"
 
 #include <csignal>
+#include <optional>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QQmlApplicationEngine>
 #include <QStandardPaths>
 
 #include "app/game_scene.h"
@@ -27,28 +29,48 @@ std::filesystem::path OwnFolder(QStandardPaths::StandardLocation location) {
          "quillory";
 }
 
+// The game cannot start, and there is no game to say so in: a window of its own tells the player, who has started the
+// game from a menu and reads no standard error. It ends the program when it is closed.
+int TellWhyItCannotStart(const std::string& problem) {
+  Log::Error("{}", problem);
+  QQmlApplicationEngine engine;
+  engine.setInitialProperties({{"text", QString::fromStdString(problem)}});
+  engine.load(QUrl("qrc:/Quillory/StartProblemWindow.qml"));
+  if (!engine.rootObjects().isEmpty()) QGuiApplication::exec();
+  return EXIT_FAILURE;
+}
+
+std::string FolderProblem(const std::filesystem::path& dataFolder, const std::string& reason) {
+  return fmt::format("Quillory cannot start: it cannot use its data folder {} ({}).", dataFolder.string(), reason);
+}
+
 // A player who starts the game again, as from the desktop's menu, is shown the copy that runs.
-bool MayRun(InstanceLock& lock, const std::filesystem::path& dataFolder) {
-  const InstanceLock::Outcome outcome = lock.TryLock(dataFolder);
-  if (outcome == InstanceLock::Outcome::Held) return true;
-  if (outcome == InstanceLock::Outcome::Unavailable)
-    Log::Error("Quillory cannot lock its data folder {}, so it does not start: {}", dataFolder.string(),
-               lock.Problem());
-  else if (RunningCopy::Knock(dataFolder))
+void HandOver(const std::filesystem::path& dataFolder) {
+  if (RunningCopy::Knock(dataFolder))
     Log::Info("Quillory is already running on {}: its window comes to the front", dataFolder.string());
   else
     Log::Error("Quillory is already running on {}, and does not answer", dataFolder.string());
-  return false;
 }
 
 int Run(const std::function<void(Stage&)>& onOpened) {
   const std::filesystem::path dataFolder = OwnFolder(QStandardPaths::GenericDataLocation);
   // Declared first, so that it is held until the process has written its last file.
   InstanceLock lock;
-  Process process({dataFolder, OwnFolder(QStandardPaths::GenericConfigLocation) / "settings.json"});
-  if (!MayRun(lock, dataFolder)) return EXIT_FAILURE;
+  std::optional<Process> process;
+  try {
+    process.emplace(ProcessOptions{dataFolder, OwnFolder(QStandardPaths::GenericConfigLocation) / "settings.json"});
+  } catch (const std::filesystem::filesystem_error& error) {
+    return TellWhyItCannotStart(FolderProblem(dataFolder, error.code().message()));
+  }
+  const InstanceLock::Outcome locked = lock.TryLock(dataFolder);
+  if (locked == InstanceLock::Outcome::Unavailable)
+    return TellWhyItCannotStart(FolderProblem(dataFolder, lock.Problem()));
+  if (locked == InstanceLock::Outcome::HeldByAnotherCopy) {
+    HandOver(dataFolder);
+    return EXIT_FAILURE;
+  }
 
-  InstallProcessServices(process);
+  InstallProcessServices(*process);
   Stage stage(MakeGameScene, DesktopHost::InitialWindowSize(), FirstLayouts());
   const DesktopHost host(stage.Window());
   const RunningCopy runningCopy(dataFolder, stage.Window());

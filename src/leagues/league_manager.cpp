@@ -10,6 +10,7 @@
 #include "platform/storage/preference_store.h"
 #include "platform/tasks/waits.h"
 #include "platform/text/localization.h"
+#include "platform/text/visible_text.h"
 #include "play/model/progress/level_progression.h"
 
 namespace quillory {
@@ -18,7 +19,7 @@ namespace {
 constexpr std::string_view FirstLeaguePresentationKey = "FristLeaguePresentation";
 
 Task<std::string> DefaultDisplayName(UserInfo user, CancellationToken) {
-  co_return Localize("League_DefaultName", LeagueManager::GetUserDefaultNumber(user.userId));
+  co_return LeagueManager::DefaultDisplayName(user.userId);
 }
 
 // Each language has a season of its own.
@@ -65,7 +66,10 @@ void LeagueManager::SetTutoShown(bool shown) { PreferenceStore::Instance().SetBo
 Task<bool> LeagueManager::LoadUserId(CancellationToken token) {
   const auto id = co_await UserWrapper::UserService().GetUserIdAsync(token);
   token.ThrowIfCancellationRequested();
-  if (id.IsErr()) co_return false;
+  if (id.IsErr()) {
+    Log::Warning("Leaderboard - The player cannot be logged in: {}", id.Error().ToString());
+    co_return false;
+  }
   leagueUserId = id.Value();
   Log::Info("Logged in as user {}", leagueUserId);
   co_return true;
@@ -74,22 +78,37 @@ Task<bool> LeagueManager::LoadUserId(CancellationToken token) {
 Task<bool> LeagueManager::LoadDisplayName(CancellationToken token) {
   const auto name = co_await UserWrapper::UserService().GetUserNameAsync(token);
   token.ThrowIfCancellationRequested();
-  if (name.IsOk()) displayName = name.Value();
-  co_return name.IsOk();
+  if (name.IsErr()) {
+    Log::Warning("Leaderboard - The player's name cannot be read: {}", name.Error().ToString());
+    co_return false;
+  }
+  displayName = ShownName(name.Value(), leagueUserId);
+  co_return true;
 }
 
+// What the player typed is sent as it shows.
 Task<LeagueManager::RenameResult> LeagueManager::SetDisplayName(std::string newName, CancellationToken token) {
   if (const auto error = DisplayNameSizeError(newName)) co_return RenameResult::Err({*error, nullptr});
-  const RenameResult result = co_await UserWrapper::UserService().SetUserNameAsync(newName, token);
-  if (result.IsOk()) displayName = newName;
+  const std::string shown = VisibleText::Of(newName);
+  const RenameResult result = co_await UserWrapper::UserService().SetUserNameAsync(shown, token);
+  if (result.IsOk()) displayName = shown;
   co_return result;
 }
 
 std::optional<SetUserInfoError> LeagueManager::DisplayNameSizeError(const std::string& name) {
-  const auto length = QString::fromStdString(name).size();
+  const int length = VisibleText::Length(name);
   if (length < ConfigValueService::ProfileDisplayNameMinLength) return SetUserInfoError::ShortnameIsTooShort;
   if (length > ConfigValueService::ProfileDisplayNameMaxLength) return SetUserInfoError::ShortnameIsTooLong;
   return std::nullopt;
+}
+
+std::string LeagueManager::DefaultDisplayName(const std::string& userId) {
+  return Localize("League_DefaultName", GetUserDefaultNumber(userId));
+}
+
+std::string LeagueManager::ShownName(const std::string& name, const std::string& userId) {
+  std::string shown = VisibleText::Of(name);
+  return shown.empty() ? DefaultDisplayName(userId) : shown;
 }
 
 int LeagueManager::GetUserDefaultNumber(const std::string& userId) {

@@ -44,6 +44,9 @@ class LeagueManager : SceneService {
   static bool IsDisplayNameSizeValide(const std::string& name) { return !DisplayNameSizeError(name); }
   // From 1 to 999999: what tells the players without a name apart.
   static int GetUserDefaultNumber(const std::string& userId);
+  static std::string DefaultDisplayName(const std::string& userId);
+  // A name as it shows, or the default name of its player when nothing of it would.
+  static std::string ShownName(const std::string& name, const std::string& userId);
 
   // Keeps what a grid earned for the league until it is sent, in the write of the caller's batch. Nothing before the
   // league opens.

@@ -238,6 +238,43 @@ TEST_F(Logger, WithoutADiskAClosedBatchGoesOutFromMemory) {
     EXPECT_GE(game.log.Take(text), 1) << text;
 }
 
+// The loops go on at their pace through an outage, which the log tells once at its start and once at its end.
+TEST_F(Logger, AnOutageOfTheCollectorOrOfTheDiskIsToldOnceAndSoIsItsEnd) {
+  const std::filesystem::path folder = files.GetRootPathForSchema(CurrentSchema);
+  struct Row {
+    std::function<void()> fail;
+    std::function<void()> mend;
+    const char* failure;
+    const char* recovery;
+  };
+  const Row rows[] = {
+      {[&] { game.Web().Fail("/v1", 500); }, [&] { game.Web().Restore(); }, "Upload failed 500",
+       "The collector takes the batches again"},
+      {[&] { game.Web().CutConnection("/v1"); }, [&] { game.Web().Restore(); }, "Upload failed 0",
+       "The collector takes the batches again"},
+      {[&] {
+         std::filesystem::remove_all(folder);
+         Files::WriteAtomically(folder, "in the way");
+       },
+       [&] { std::filesystem::remove(folder); }, "Cannot write batch", "The batches are written again"}};
+  Start();
+  for (const auto& [fail, mend, failure, recovery] : rows) {
+    for (int outage = 0; outage < 2; ++outage) {
+      fail();
+      const std::size_t before = Collected::Uploads(game).size();
+      for (int second = 0; second < 60; ++second) {
+        Miss("during");
+        game.Advance(1s);
+      }
+      EXPECT_EQ(game.log.Take(failure), 1) << failure;
+      EXPECT_GE(Collected::Uploads(game).size(), before + 5) << failure;
+      mend();
+      game.Advance(30s);
+      EXPECT_EQ(game.log.Take(recovery), 1) << failure;
+    }
+  }
+}
+
 TEST_F(Logger, TheLocalCollectorRefusesAWrongKeyAndWhatIsNoBatch) {
   Store({0}, CompressionHelper::Compress("not a batch, but long enough"));
   Start("another key");

@@ -114,6 +114,23 @@ TEST_F(League, ErrorsAreRetriedEverMoreSlowlyUntilAForcedRefresh) {
   EXPECT_EQ(Info().status, Status::NotInGroup);
 }
 
+TEST_F(League, ALoginThatFailsLeavesItsReasonInTheLogOnce) {
+  struct Row {
+    const char* reply;
+    const char* reason;
+  };
+  for (const auto& [reply, reason] :
+       {Row{R"({"s":1,"r":{"uid":"u","ut":"to)", "Malformed JSON"}, Row{R"({"s":1,"r":{"uid":"u","ut":["a"]}})", "ut"},
+        Row{R"({"s":2,"r":{}})", "Status: GameIdNotFound (2)"}}) {
+    game.RestartProcess();
+    game.Web().Answer("/User/Login", {200, reply}, 1);
+    Start();
+    EXPECT_TRUE(Info().IsError()) << reply;
+    EXPECT_THAT(game.log.Text(), HasSubstr(reason));
+    EXPECT_EQ(game.log.Take("Leaderboard - The player cannot be logged in"), 1) << game.log.Text();
+  }
+}
+
 TEST_F(League, ANextPeriodWhoseStartHasPassedIsAskedAboutEveryFiveSeconds) {
   const auto always = [this](const char* path, const std::string& record) {
     game.Web().Answer(path, {200, R"({"s":1,"r":)" + record + "}"});
@@ -203,14 +220,29 @@ TEST_F(League, OnlyARealPlaceInTheNewestResultCanWinAMedal) {
 TEST_F(League, ANameChangesOnlyWhenItsLengthIsRightAndTheServiceAgrees) {
   Start();
   const std::string before = Manager().DisplayName();
-  for (const auto& [name, code] : {std::pair{"", 32}, {"éé", 32}, {"sixteen letters!", 8}, {"😀😀😀😀😀😀😀😀", 8}})
+  // Counted as a reader counts them: blanks at the ends, invisible characters and direction marks count for nothing.
+  for (const auto& [name, code] : {std::pair{"", 32},
+                                   {"éé", 32},
+                                   {"   ", 32},
+                                   {"a\u200b\u200b", 32},
+                                   {" \u202e ab \u2066", 32},
+                                   {"😀😀", 32},
+                                   {"sixteen letters!", 8},
+                                   {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", 8}})
     EXPECT_EQ(CodeOf(Manager().SetDisplayName(name, {})), code) << name;
   EXPECT_EQ(Count("/UserProfile/SetUserName"), 0u);
   game.Web().Fail("/UserProfile/", 503, 1);
   EXPECT_EQ(CodeOf(Manager().SetDisplayName("Ada", {})), 998);
   EXPECT_EQ(Manager().DisplayName(), before);
-  EXPECT_EQ(CodeOf(Manager().SetDisplayName("ééééééééééééééé", {})), 0);
-  EXPECT_EQ(Manager().DisplayName(), "ééééééééééééééé");
+  for (const auto& [typed, shown] : {std::pair{"ééééééééééééééé", "ééééééééééééééé"},
+                                     {"😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀"},
+                                     {"  \u202eevil\u200b  ", "evil"}}) {
+    EXPECT_EQ(CodeOf(Manager().SetDisplayName(typed, {})), 0) << typed;
+    EXPECT_EQ(Manager().DisplayName(), shown);
+  }
+  game.RestartProcess();
+  Start();
+  EXPECT_EQ(Manager().DisplayName(), "evil") << "as the service keeps it";
 }
 
 TEST(LeagueNames, TheDefaultNumberComesFromTheEndOfTheId) {

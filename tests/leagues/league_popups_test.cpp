@@ -109,6 +109,36 @@ TEST_F(LeaguePopups, ANameNeedsThreeToFifteenCharactersAndTheServicesConsent) {
   EXPECT_FALSE(ProfileInfoService::IsProfileInfoAlreadySet());
 }
 
+TEST_F(LeaguePopups, NamesFromTheServiceShowAsWhatTheyAreAndNoneAsBlank) {
+  using namespace std::string_literals;
+  ProfileInfoService::SetProfileInfoAlreadySet(true);
+  Start();
+  Score(1);
+  const std::vector<std::string> given{"---", "   ", "Bo\0b"s, "\u202etxt.exe", "\u200b\u2066\u3164"};
+  std::vector<std::string> ids;
+  game.Web().Garble("/UserProfile/GetUsersInfo", [&](const std::string& body) {
+    nlohmann::json reply = nlohmann::json::parse(body);
+    for (nlohmann::json& user : reply["r"]["u"])
+      if (user["uid"] != League().LeagueUserId() && ids.size() < given.size()) {
+        user["n"] = given[ids.size()];
+        ids.push_back(user["uid"]);
+      }
+    return reply.dump();
+  });
+  Task<> shown = LeagueRankingPopup::ShowPopup({});
+  game.WaitFor<LeagueRankingPopup>();
+  game.Advance(1s);
+  ASSERT_EQ(ids.size(), given.size());
+  for (const std::size_t unnamed : {0, 1, 4})
+    EXPECT_TRUE(game.FindText(
+        QString::fromStdString(fmt::format("Player {}", LeagueManager::GetUserDefaultNumber(ids[unnamed])))))
+        << unnamed;
+  EXPECT_TRUE(game.FindText("Bob"));
+  EXPECT_TRUE(game.FindText("txt.exe"));
+  game.PressBack();
+  game.Await(std::move(shown));
+}
+
 // The scrim around a card is no button of the popup's: Enter presses the one it has, and in the name field saves.
 TEST_F(LeaguePopups, EnterPressesAPopupsOneButtonAndSavesAValidName) {
   Start();

@@ -4,9 +4,11 @@
 #include <QDBusVirtualObject>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/desktop/dbus_notification_tray.h"
 #include "platform/desktop/link_opener.h"
+#include "platform/desktop/running_copy.h"
 #include "platform/desktop/share_sheet.h"
 #include "support/driver.h"
 
@@ -47,6 +49,22 @@ TEST(Desktop, NotificationsReachTheServiceAsPlainTextAndAreTakenBack) {
   EXPECT_EQ(service.calls["Notify"].signature().toStdString(), "susssasa{sv}i");
   EXPECT_EQ(service.calls["Notify"].arguments().value(4).toString().toStdString(), "&lt;b&gt; &amp; co");
   EXPECT_EQ(service.calls["CloseNotification"].arguments().value(0).toUInt(), 7u);
+}
+
+TEST(Desktop, ACopyOnAnyDataFolderIsBroughtForwardAndAFloodOfKnocksIsToldOnce) {
+  Driver game;
+  QWindow window;
+  // Longer than a socket's address can hold.
+  const std::filesystem::path folder = game.DataFolder() / std::string(120, 'f');
+  std::filesystem::create_directories(folder);
+  const RunningCopy running(folder, window);
+  EXPECT_FALSE(RunningCopy::Knock(game.DataFolder())) << "A copy on another folder runs on its own";
+  // The game takes a waiting knock at each pass of its event loop.
+  for (int round = 0; round < 10; ++round) {
+    for (int knock = 0; knock < 10; ++knock) EXPECT_TRUE(RunningCopy::Knock(folder));
+    game.Step(20);
+  }
+  EXPECT_EQ(game.log.Take("Another copy was started"), 1);
 }
 
 TEST(Desktop, AnAbsentNotificationServiceIsNoError) {

@@ -1,6 +1,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/pem.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -104,6 +105,66 @@ pid_t Harass(int port, Hostile kind, int count) {
   }
 }
 
+// A server of its own on loopback that answers one request with chunks that never end, until the client hangs up
+// or it has sent `limit` bytes.
+class EndlessReply {
+ public:
+  explicit EndlessReply(std::size_t limit) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    serving = std::thread([this, limit] { Serve(limit); });
+  }
+  ~EndlessReply() {
+    if (serving.joinable()) serving.join();
+    close(listener);
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/endless", port); }
+  // Waits for the end of the reply: true when the client hung up before the limit.
+  bool HungUp() {
+    serving.join();
+    return hungUp;
+  }
+
+ private:
+  void Serve(std::size_t limit) {
+    pollfd waiting{.fd = listener, .events = POLLIN};
+    if (poll(&waiting, 1, 30'000) != 1) return;
+    const int client = accept(listener, nullptr, nullptr);
+    // A client that holds the connection without reading is no client that hung up.
+    const timeval patience{.tv_sec = 10};
+    setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    std::string request;
+    for (char buffer[4096]; !request.contains("\r\n\r\n");) {
+      const ssize_t count = recv(client, buffer, sizeof buffer, 0);
+      if (count <= 0) break;
+      request.append(buffer, static_cast<std::size_t>(count));
+    }
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
+    // Small chunks, which cost the network layer far more than their bytes.
+    std::string chunk;
+    for (int count = 0; count < 256; ++count) chunk += fmt::format("100\r\n{}\r\n", std::string(256, 'x'));
+    const auto sendAll = [client](std::string_view bytes) {
+      for (ssize_t count = 0; !bytes.empty(); bytes.remove_prefix(static_cast<std::size_t>(count)))
+        if ((count = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL)) <= 0) return false;
+      return true;
+    };
+    bool open = sendAll(head);
+    for (std::size_t sent = 0; open && sent < limit; sent += chunk.size()) open = sendAll(chunk);
+    hungUp = !open && (errno == EPIPE || errno == ECONNRESET);
+    close(client);
+  }
+
+  int listener;
+  int port = 0;
+  bool hungUp = false;
+  std::thread serving;
+};
+
 class Http : public Test {
  protected:
   Http() {
@@ -150,6 +211,13 @@ TEST_F(Http, AFailureCarriesItsStatusAndText) {
   game.Web().Answer("/echo", {200, std::string(HttpClient::MaxReplySize + 1, 'x')}, 1);
   EXPECT_THAT(FailureOf(Post("/echo")).what(), HasSubstr("too large"));
   EXPECT_EQ(served, 0);
+}
+
+TEST_F(Http, AReplyThatNeverEndsIsCutOffAtTheLimit) {
+  EndlessReply endless(16 * HttpClient::MaxReplySize);
+  EXPECT_THAT(FailureOf(HttpClient::Instance().Send({.method = HttpMethod::Get, .url = endless.Url()})).what(),
+              HasSubstr("too large"));
+  EXPECT_TRUE(endless.HungUp());
 }
 
 TEST_F(Http, APostWhoseReplyIsLostIsNotSentAgain) {

@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -190,6 +194,79 @@ TEST(Preferences, AFullDiskIsToldOnceAndTheProgressSavedWhenSpaceReturns) {
   EXPECT_NE(Files::Read(file), before);
   EXPECT_EQ(Files::Read(file), Files::Read(game.DataFolder() / "preferences.last-good.json"));
   EXPECT_EQ(game.log.Take("The preferences are saved again"), 1);
+}
+
+// Read-only to its owner, and to the superuser as well while it lives.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(std::filesystem::path file) : file(std::move(file)) {
+    std::filesystem::permissions(this->file, std::filesystem::perms::owner_read);
+    SetImmutable(true);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  ~ReadOnlyFile() {
+    SetImmutable(false);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+
+ private:
+  void SetImmutable(bool immutable) const {
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    ioctl(descriptor, FS_IOC_GETFLAGS, &flags);
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    close(descriptor);
+  }
+
+  std::filesystem::path file;
+};
+
+TEST(Preferences, AFailedSaveSaysWhatHappenedAndTheOtherFileStillTakesTheProgress) {
+  struct Row {
+    const char* blocked;
+    std::function<std::shared_ptr<void>(const std::filesystem::path&)> block;
+    const char* logged;
+    const char* told;
+  };
+  const Row rows[] = {{"preferences.json", [](const auto& file) { return std::make_shared<ReadOnlyFile>(file); },
+                       "cannot write a read-only file", "the game is not allowed to write"},
+                      {"preferences.json",
+                       [](const auto& file) {
+                         std::filesystem::remove(file);
+                         std::filesystem::create_symlink(file.parent_path() / "gone" / "preferences.json", file);
+                         return std::shared_ptr<void>(nullptr, [file](void*) { std::filesystem::remove(file); });
+                       },
+                       "cannot write through a link to nothing", "a folder or a broken link stands where"},
+                      {"preferences.last-good.json",
+                       [](const auto& file) {
+                         std::filesystem::remove(file);
+                         std::filesystem::create_directory(file);
+                         return std::shared_ptr<void>(nullptr, [file](void*) { std::filesystem::remove(file); });
+                       },
+                       "cannot write over a folder", "a folder or a broken link stands where"}};
+  for (const auto& [blocked, block, logged, told] : rows) {
+    Driver game;
+    Player::LaunchAtLevel(game, 2);
+    const std::filesystem::path file = game.DataFolder() / blocked;
+    const std::filesystem::path other =
+        game.DataFolder() / (file.filename() == "preferences.json" ? "preferences.last-good.json" : "preferences.json");
+    const std::string before = Files::Read(other);
+    std::shared_ptr<void> obstacle = block(file);
+    Player::Type(game, "E");
+    game.WaitFor<PopupWithOneButton>();
+    EXPECT_TRUE(game.Shows(told)) << blocked;
+    EXPECT_TRUE(game.Shows(file.string())) << blocked;
+    EXPECT_EQ(game.log.Take(fmt::format("The preferences were not saved: filesystem error: {}", logged)), 1) << blocked;
+    EXPECT_NE(Files::Read(other), before) << blocked;
+
+    game.Tap("okButton");
+    obstacle.reset();
+    game.Advance(10s);
+    EXPECT_EQ(Files::Read(file), Files::Read(other)) << blocked;
+    EXPECT_EQ(game.log.Take("The preferences are saved again"), 1) << blocked;
+  }
 }
 
 TEST(Settings, TheUsersFileOverlaysTheDefaults) {

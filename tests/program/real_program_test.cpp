@@ -130,6 +130,15 @@ TEST_F(Program, ASecondCopyBringsTheFirstToTheFrontAndExits) {
   EXPECT_THAT(program->TakeLog(), HasSubstr("Another copy was started: the window comes to the front"));
 }
 
+TEST_F(Program, ADataFolderThatCannotBeHadIsToldInAWindow) {
+  std::filesystem::remove_all(program->DataFolder());
+  Files::WriteAtomically(program->DataFolder(), "in the way");
+  program->Start();
+  EXPECT_EQ(program->Close(), EXIT_FAILURE);
+  EXPECT_THAT(program->TakeLog(), HasSubstr("Quillory cannot start: it cannot use its data folder " +
+                                            program->DataFolder().string() + " (Not a directory)"));
+}
+
 TEST_F(Program, NoFileInTheDataFolderLetsASecondCopyIn) {
   const std::filesystem::path lock = program->DataFolder() / "lock";
   // Left empty by a crash, a folder, a dangling link.

@@ -1,19 +1,57 @@
 #include "platform/desktop/running_copy.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWindow>
 
 #include "platform/core/log.h"
+#include "platform/tasks/frame_loop.h"
 
 namespace quillory {
 namespace {
 
 constexpr int PatienceMs = 2000;
+// Knocks that come faster than this are answered by the raise of the first.
+constexpr Seconds RaisePause = 0.5s;
 
+// The user's runtime folder, or one of the game's own in the temporary folder where the desktop gives none. Empty
+// unless it is the user's alone.
+std::filesystem::path RuntimeFolder() {
+  std::filesystem::path folder = QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")).toStdString();
+  if (folder.empty()) {
+    folder = QFile::encodeName(QDir::tempPath()).toStdString() + "/quillory-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), S_IRWXU);
+  }
+  struct stat status{};
+  if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    return {};
+  return folder;
+}
+
+// A socket's address holds 107 bytes, which a path in the data folder can pass, so the socket lies in a folder that
+// only its user can enter, under a short name that stands for the data folder.
 QString SocketPath(const std::filesystem::path& dataFolder) {
-  return QFile::decodeName(QByteArray::fromStdString((dataFolder / "running.socket").string()));
+  std::error_code unknown;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(dataFolder, unknown);
+  const std::string folder = (unknown ? dataFolder : canonical).string();
+  const std::filesystem::path runtime = RuntimeFolder();
+  const std::filesystem::path socket =
+      runtime.empty()
+          ? dataFolder / "running.socket"
+          : runtime / ("quillory-" +
+                       QCryptographicHash::hash(QByteArray::fromStdString(folder), QCryptographicHash::Sha256)
+                           .toHex()
+                           .left(16)
+                           .toStdString() +
+                       ".socket");
+  return QFile::decodeName(QByteArray::fromStdString(socket.string()));
 }
 
 }  // namespace
@@ -32,9 +70,17 @@ RunningCopy::RunningCopy(const std::filesystem::path& dataFolder, QWindow& windo
 
 RunningCopy::~RunningCopy() = default;
 
+// Another program may knock without pause, which must neither fill the log nor keep the window busy.
 void RunningCopy::BringToFront() {
-  while (QLocalSocket* knock = server->nextPendingConnection()) knock->deleteLater();
-  Log::Info("Another copy was started: the window comes to the front");
+  bool knocked = false;
+  while (QLocalSocket* knock = server->nextPendingConnection()) {
+    knock->deleteLater();
+    knocked = true;
+  }
+  const Seconds now = FrameLoop::Instance().RealTime();
+  if (!knocked || (lastRaise && now - *lastRaise < RaisePause)) return;
+  if (!lastRaise) Log::Info("Another copy was started: the window comes to the front");
+  lastRaise = now;
   if (window.windowStates() & Qt::WindowMinimized) window.showNormal();
   window.raise();
   window.requestActivate();

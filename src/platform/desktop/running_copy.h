@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "platform/core/clock.h"
 
 class QLocalServer;
 class QWindow;
@@ -9,8 +12,8 @@ class QWindow;
 namespace quillory {
 
 // How a second copy of the game, which must not run, hands the player to the copy that runs on the same data folder:
-// it knocks on a local socket there, which only the owner of the folder can reach, and the running copy brings its
-// window to the front.
+// it knocks on a local socket of that folder, which only the user who runs the game can reach, and the running copy
+// brings its window to the front.
 class RunningCopy {
  public:
   // Listens while it lives. A socket that cannot be had is logged and costs only the knock.
@@ -25,6 +28,7 @@ class RunningCopy {
 
   QWindow& window;
   std::unique_ptr<QLocalServer> server;
+  std::optional<Seconds> lastRaise;
 };
 
 }  // namespace quillory

@@ -71,14 +71,29 @@ QNetworkReply* Post(QNetworkAccessManager& manager, QNetworkRequest request, std
   return reply;
 }
 
-Task<> Finished(QNetworkReply* reply, CancellationToken token) {
+// The body is taken as it comes, and the network layer reads only a little ahead of it, so that a body past the limit
+// is ended at once: one that never ends would otherwise fill memory, chunk by chunk, until the reply is released.
+Task<std::string> Download(QNetworkReply* reply, CancellationToken token) {
+  constexpr qint64 ReadAhead = 64 << 10;
+  const auto body = std::make_shared<std::string>();
+  const auto take = [body, reply] {
+    const QByteArray bytes = reply->readAll();
+    if (body->size() + bytes.size() > HttpClient::MaxReplySize) return false;
+    body->append(bytes.constData(), bytes.size());
+    return true;
+  };
+  const auto tooLarge = [] { return HttpTransferException("The reply is too large"); };
   const Completion<> finished;
+  reply->setReadBufferSize(ReadAhead);
   QObject::connect(reply, &QNetworkReply::finished, reply, [finished] { finished.SetResult(); }, Qt::QueuedConnection);
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [finished, reply] {
-    if (std::cmp_greater(reply->bytesAvailable(), HttpClient::MaxReplySize))
-      finished.SetException(std::make_exception_ptr(HttpTransferException("The reply is too large")));
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, [take, tooLarge, reply, finished] {
+    if (take()) return;
+    reply->abort();
+    finished.SetException(std::make_exception_ptr(tooLarge()));
   });
-  return finished.Wait(std::move(token));
+  co_await finished.Wait(std::move(token));
+  if (!take()) throw tooLarge();
+  co_return std::move(*body);
 }
 
 // A reply that has already failed is not aborted: it would report a second error, which the network layer refuses
@@ -89,12 +104,12 @@ void Release(QNetworkReply* reply) {
   reply->deleteLater();
 }
 
-HttpResponse ReadResponse(QNetworkReply& reply) {
+HttpResponse ReadResponse(QNetworkReply& reply, std::string body) {
   HttpResponse response{reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
   if (response.status == 0 || (response.status < 300 && reply.error() != QNetworkReply::NoError))
     throw HttpTransferException(reply.error() == QNetworkReply::ContentReSendError ? "Connection closed"
                                                                                    : reply.errorString().toStdString());
-  response.body = reply.readAll().toStdString();
+  response.body = std::move(body);
   for (const auto& [name, value] : reply.rawHeaderPairs())
     response.headers.emplace_back(name.toStdString(), value.toStdString());
   if (response.status >= 400)
@@ -148,8 +163,8 @@ Task<HttpResponse> HttpClient::Transfer(HttpRequest request, CancellationToken t
                                             ? ManagerFor(url).get(described)
                                             : Post(ManagerFor(url), described, std::move(request.body));
   const ScopeGuard release([&reply] { Release(reply); });
-  co_await Finished(reply, token);
-  co_return ReadResponse(*reply);
+  std::string body = co_await Download(reply, token);
+  co_return ReadResponse(*reply, std::move(body));
 }
 
 QNetworkAccessManager& HttpClient::ManagerFor(const QUrl& url) {

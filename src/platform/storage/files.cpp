@@ -1,5 +1,7 @@
 #include "platform/storage/files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include <QFile>
@@ -10,8 +12,22 @@
 namespace quillory::Files {
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::filesystem::path& path) {
-  throw std::filesystem::filesystem_error(what, path, std::error_code(errno ? errno : EIO, std::generic_category()));
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error = errno) {
+  throw std::filesystem::filesystem_error(what, path, std::error_code(error ? error : EIO, std::generic_category()));
+}
+
+// The save file refuses some writes before it tries them, and then says nothing of why, so what stands in the way is
+// looked for here. `error` is what the failing step reported.
+[[noreturn]] void FailToWrite(const std::filesystem::path& path, int error) {
+  std::error_code unknown;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, unknown);
+  if (std::filesystem::is_symlink(status) && !std::filesystem::exists(path, unknown))
+    Fail("cannot write through a link to nothing", path, ENOENT);
+  if (std::filesystem::is_directory(path, unknown)) Fail("cannot write over a folder", path, EISDIR);
+  if (std::filesystem::exists(status) && ::access(path.c_str(), W_OK) != 0) Fail("cannot write a read-only file", path);
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  if (::access(folder.c_str(), W_OK) != 0) Fail("cannot write in the folder", path);
+  Fail("cannot write", path, error);
 }
 
 }  // namespace
@@ -32,7 +48,7 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
   // The flush is explicit because `commit` overlooks a full disk.
   if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-    Fail("cannot write", path);
+    FailToWrite(path, errno);
 }
 
 void SetAside(const std::filesystem::path& path, std::string_view reason) {

@@ -82,17 +82,30 @@ void PreferenceStore::Save() {
   Json document = Json::object();
   for (const auto& [key, value] : values) std::visit([&](const auto& held) { document[key] = held; }, value);
   const std::string text = document.dump(1, ' ', false, Json::error_handler_t::replace);
+  std::optional<std::filesystem::filesystem_error> failure;
   try {
     if (writing) writing(text);
-    Files::WriteAtomically(path, text);
-    // Second, so that a failure in between leaves the newest state in the file that is read first.
-    Files::WriteAtomically(lastGoodPath, text);
+  } catch (const std::exception& error) {
+    failure.emplace(error.what(), path, std::make_error_code(std::errc::io_error));
+  }
+  // The file that is read first is written first. The copy is written even when the file cannot be, so that a file
+  // that something else stands in the place of loses nothing.
+  const bool heard = !failure;
+  for (const std::filesystem::path& file : {path, lastGoodPath}) {
+    try {
+      if (heard) Files::WriteAtomically(file, text);
+    } catch (const std::filesystem::filesystem_error& error) {
+      if (!failure) failure = error;
+    }
+  }
+  if (!failure) {
     changed = false;
     if (std::exchange(failing, false)) Log::Info("The preferences are saved again");
-  } catch (const std::exception& error) {
-    // Once for each run of failures, which can last as long as the disk stays full.
-    if (!std::exchange(failing, true)) Log::Error("The preferences were not saved: {}", error.what());
+    return;
   }
+  // Once for each run of failures, which can last as long as the disk stays full.
+  if (!std::exchange(failing, true)) Log::Error("The preferences were not saved: {}", failure->what());
+  lastFailure = failure;
 }
 
 // False for an unreadable file, which is set aside.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,8 @@ class PreferenceStore {
   void Save();
   // Whether the last write failed, as on a full disk, so that what has changed since is not on the disk.
   bool SaveFailing() const { return failing; }
+  // What made it fail, and in which file: the disk full, the file not the game's to write, something in its place.
+  const std::optional<std::filesystem::filesystem_error>& SaveFailure() const { return lastFailure; }
   // Hears each content before it goes to the file, so that a test can start again from what a kill at any write leaves.
   // What it throws fails the save.
   std::function<void(const std::string& text)> writing;
@@ -67,6 +70,7 @@ class PreferenceStore {
   std::map<std::string, Value, std::less<>> values;
   bool changed = false;
   bool failing = false;
+  std::optional<std::filesystem::filesystem_error> lastFailure;
   int batches = 0;
 };
 

@@ -1,9 +1,12 @@
 #include "ui/popups/save_failure_notice.h"
 
+#include <cerrno>
+
 #include "platform/core/process.h"
 #include "platform/storage/preference_store.h"
 #include "platform/tasks/combinators.h"
 #include "platform/tasks/frame_loop.h"
+#include "platform/text/localization.h"
 #include "ui/popups/message_popups.h"
 
 namespace quillory {
@@ -15,6 +18,28 @@ constexpr Seconds RetryInterval = 5s;
 struct SaveFailureTold {
   bool told = false;
 };
+
+// Says what keeps the progress from the disk, so that the player can set it right.
+std::string Notice(const std::optional<std::filesystem::filesystem_error>& failure) {
+  const std::string file = failure ? failure->path1().string() : "";
+  switch (failure ? failure->code().value() : ENOSPC) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Localize("Common_CannotSave");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Localize("Common_CannotSave_ReadOnly", file);
+    case EISDIR:
+    case ENOTDIR:
+    case ENOENT:
+    case ELOOP:
+      return Localize("Common_CannotSave_InTheWay", file);
+    default:
+      return Localize("Common_CannotSave_Other", failure->code().message());
+  }
+}
 
 Task<> SaveUntilDone(CancellationToken token) {
   while (PreferenceStore::Instance().SaveFailing()) {
@@ -31,7 +56,8 @@ Task<> KeepSavingThroughFailures(CancellationToken token) {
     if (std::exchange(Process::Current().Get<SaveFailureTold>().told, true))
       co_await SaveUntilDone(token);
     else
-      co_await WhenAll(PopupWithOneButton::ShowPopupWithKey("Common_CannotSave", std::nullopt, true, nullptr, token),
+      co_await WhenAll(PopupWithOneButton::ShowPopupFromText(Notice(PreferenceStore::Instance().SaveFailure()), true,
+                                                             nullptr, token),
                        SaveUntilDone(token));
   }
 }

@@ -1,7 +1,7 @@
 #include "analytics/logger/delivery/batch_saver.h"
 
 #include "analytics/logger/files/compression_helper.h"
-#include "analytics/logger/log_helper.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/tasks/task_scope.h"
 #include "platform/tasks/worker.h"
@@ -12,16 +12,21 @@ namespace {
 constexpr std::size_t MaxBatchSize = 3072;
 constexpr int MaxBatchProgression = 20;
 
-// Gives the compressed bytes back when they could not be stored.
-std::optional<std::string> WriteBatch(const std::filesystem::path& path, const std::string& buffer) {
+struct Unstored {
+  // Compressed.
+  std::string bytes;
+  std::exception_ptr failure;
+};
+
+// Gives the bytes back when they could not be stored.
+std::optional<Unstored> WriteBatch(const std::filesystem::path& path, const std::string& buffer) {
   std::string bytes = CompressionHelper::Compress(buffer);
   try {
     std::filesystem::create_directories(path.parent_path());
     Files::WriteAtomically(path, bytes);
     return std::nullopt;
   } catch (const std::filesystem::filesystem_error&) {
-    LogHelper::LogException("SaveCurrentBatchAsync - Cannot write batch");
-    return bytes;
+    return Unstored{std::move(bytes), std::current_exception()};
   }
 }
 
@@ -49,12 +54,19 @@ Task<bool> BatchSaver::SaveCurrentBatchAsync(bool createNewBatch, CancellationTo
 Task<> BatchSaver::Store(PackedBatch packed, CancellationToken token) {
   const ScopeGuard finished([this, entry = beingStored.insert(packed.index)] { beingStored.erase(entry); });
   const BatchId batch{packed.index};
-  std::optional<std::string> unstored =
+  std::optional<Unstored> unstored =
       co_await RunOnWorker(std::bind_front(WriteBatch, files.GetBinaryFilePath(batch), std::move(packed.bytes)));
-  if (!unstored) co_return;
+  // A folder that cannot be written fails every write until it can, so only the first failure is told, and the end.
+  if (!unstored) {
+    if (std::exchange(writeFailing, false))
+      Log::Info("[Tarvex] - SaveCurrentBatchAsync - The batches are written again");
+    co_return;
+  }
+  if (!std::exchange(writeFailing, true))
+    Log::Exception("[Tarvex] - SaveCurrentBatchAsync - Cannot write batch: {}", Log::Describe(unstored->failure));
   batches.diskErrorReported = true;
   if (packed.closed)
-    co_await uploader.Send({batch, std::move(*unstored), /*isImmediate=*/true}, token);
+    co_await uploader.Send({batch, std::move(unstored->bytes), /*isImmediate=*/true}, token);
   else
     batches.dirtyWithFile = true;
 }

@@ -32,6 +32,7 @@ class BatchSaver {
   int nextBatchLoopCount = 5;
   std::multiset<std::uint64_t> beingStored;
   std::optional<Preferences> writtenState;
+  bool writeFailing = false;
 };
 
 }  // namespace quillory::Tarvex

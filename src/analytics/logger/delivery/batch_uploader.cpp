@@ -20,12 +20,17 @@ Task<HttpResponse> TimeOut() {
   throw HttpTransferException("Request timeout");
 }
 
-void LogError(int status, std::string_view error) {
+}  // namespace
+
+// An outage fails every upload until it ends, so only its first failure is told, and then its end.
+void BatchUploader::LogError(int status, std::string_view error) const {
   const bool serverTimedOut = status == 408 || status == 504;
-  if (!serverTimedOut) Log::Exception("[Tarvex] - Upload failed {} {}", status, error);
+  if (!serverTimedOut && !std::exchange(failing, true)) Log::Exception("[Tarvex] - Upload failed {} {}", status, error);
 }
 
-}  // namespace
+void BatchUploader::LogSuccess() const {
+  if (std::exchange(failing, false)) Log::Info("[Tarvex] - Upload - The collector takes the batches again");
+}
 
 BatchUploader::BatchUploader(Collector collector, FileHelper files)
     : collector(std::move(collector)),
@@ -57,15 +62,19 @@ HttpRequest BatchUploader::MakeRequest(Upload upload) const {
 Task<bool> BatchUploader::UploadPost(HttpRequest request, CancellationToken token) const {
   try {
     const HttpResponse response = co_await FirstOf(HttpClient::Instance().Send(std::move(request), token), TimeOut());
-    if (response.status / 100 == 2) co_return true;
+    if (response.status / 100 == 2) {
+      LogSuccess();
+      co_return true;
+    }
+    const bool told = failing;
     LogError(response.status, "Unexpected status");
-    if (!collector.isProductionMode) Log::Error("[Tarvex] - Upload - Error {}", response.status);
+    if (!collector.isProductionMode && !told) Log::Error("[Tarvex] - Upload - Error {}", response.status);
   } catch (const OperationCanceledException&) {
     co_return false;  // A pause is no failure.
   } catch (const HttpTransferException& failure) {
     LogError(failure.status, failure.what());
   } catch (const std::exception& failure) {
-    Log::Error("[Tarvex] - Upload - Failed with exception {}", failure.what());
+    if (!std::exchange(failing, true)) Log::Error("[Tarvex] - Upload - Failed with exception {}", failure.what());
   }
   co_return false;
 }

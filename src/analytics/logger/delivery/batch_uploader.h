@@ -33,11 +33,15 @@ class BatchUploader {
  private:
   HttpRequest MakeRequest(Upload upload) const;
   Task<bool> UploadPost(HttpRequest request, CancellationToken token) const;
+  void LogError(int status, std::string_view error) const;
+  void LogSuccess() const;
 
   const Collector collector;
   const FileHelper files;
   // Tells the collector which uploads come from one run.
   const int hash;
+  // Whether the last upload failed, so that the next failures are not told again.
+  mutable bool failing = false;
 };
 
 }  // namespace quillory::Tarvex

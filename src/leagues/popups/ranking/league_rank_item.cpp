@@ -14,7 +14,7 @@ LeagueRankItemModel LeagueRankItemModel::From(const RankedMember& member) {
           .isActualUser = member.userId == LeagueManager::Instance().LeagueUserId(),
           .rank = member.rank,
           .score = WholeScore(member.score),
-          .displayName = name,
+          .displayName = LeagueManager::ShownName(name, member.userId),
           .reward = Reward::FromJson(member.reward.value_or(""))};
 }
 

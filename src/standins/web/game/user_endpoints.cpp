@@ -6,6 +6,7 @@
 
 #include "platform/crypto/digest.h"
 #include "platform/crypto/random.h"
+#include "platform/text/visible_text.h"
 #include "standins/web/game/endpoint.h"
 #include "standins/web/game/rivals.h"
 
@@ -60,18 +61,20 @@ Json GetUsersInfo(const Call& call) {
   return {{"u", users}};
 }
 
-// The flags of what is wrong with a name; none for a good one.
-int NameFaults(const QString& name) {
+// The flags of what is wrong with a name; none for a good one. Its length is what its readers count, as in the game.
+int NameFaults(const std::string& name) {
   enum Fault { BadBehaviour = 4, TooLong = 8, TooShort = 32 };
-  const bool hasControl = std::ranges::any_of(name, [](QChar c) { return c.category() == QChar::Other_Control; });
-  return (hasControl ? BadBehaviour : 0) | (name.size() > LongestName ? TooLong : 0) |
-         (name.trimmed().size() < ShortestName ? TooShort : 0);
+  const QString text = QString::fromStdString(name);
+  const bool hasControl = std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; });
+  const int length = VisibleText::Length(name);
+  return (hasControl ? BadBehaviour : 0) | (length > LongestName ? TooLong : 0) |
+         (length < ShortestName ? TooShort : 0);
 }
 
 Json SetUserName(const Call& call) {
   enum Status { Success = 1, Error = 2 };
   const std::string name = call.Text("n", true);
-  if (const int faults = NameFaults(QString::fromStdString(name))) return {{"s", Error | faults}};
+  if (const int faults = NameFaults(name)) return {{"s", Error | faults}};
   call.database.Run("UPDATE users SET name = ? WHERE id = ?", {name, call.userId});
   return {{"s", Success}};
 }
