@@ -25,7 +25,7 @@ inline Task<> OnClickAsync(QQuickItem* surface, CancellationToken token) {
     return surface && Arrivals::IsInFront(*surface) && Arrivals::TakesPress(std::nullopt);
   };
   co_await FirstOf(NextPress(hears, token), WaitUntil([=] { return Arrivals::HasUnheardBack() && hears(); }, token));
-  std::ignore = Arrivals::TakeUnheardBack();
+  Arrivals::ForgetUnheardBack();
   Arrivals::Acted(std::nullopt);
 }
 

@@ -46,6 +46,28 @@ bool TakesPointer(const QQuickItem& item) {
   return (item.acceptedMouseButtons() & Qt::LeftButton) || item.acceptTouchEvents();
 }
 
+// Where the window would send a press at `point`: the last item painted there that takes presses.
+QQuickItem* PressTargetAt(QQuickItem& item, QPointF point) {
+  if (!item.isVisible() || !item.isEnabled()) return nullptr;
+  const QPointF local = item.mapFromScene(point);
+  if (item.clip() && !item.contains(local)) return nullptr;
+  // In the order they are painted: by depth, and of equal depths as they were added.
+  std::vector<std::pair<qreal, int>> order;
+  const QList<QQuickItem*> children = item.childItems();
+  for (int index = 0; index < children.size(); ++index) order.emplace_back(children[index]->z(), index);
+  std::ranges::sort(order);
+  for (auto child = order.rbegin(); child != order.rend(); ++child)
+    if (QQuickItem* target = PressTargetAt(*children[child->second], point)) return target;
+  return TakesPointer(item) && item.contains(local) ? &item : nullptr;
+}
+
+bool IsReachedAt(const QQuickItem& item, QPointF point) {
+  QQuickWindow* shown = item.window();
+  if (!shown || !item.isVisible()) return false;
+  const QQuickItem* target = PressTargetAt(*shown->contentItem(), point);
+  return target == &item || (target && item.isAncestorOf(target));
+}
+
 }  // namespace
 
 Arrival Arrivals::OfOpening() { return Rules().acting > 0 ? Arrival::Opened : Arrival::ByItself; }
@@ -70,11 +92,7 @@ void Arrivals::KeepUnheardBack() {
 
 bool Arrivals::HasUnheardBack() { return Now() < Rules().unheardBack + Settling; }
 
-bool Arrivals::TakeUnheardBack() {
-  const bool kept = HasUnheardBack();
-  Rules().unheardBack = Never;
-  return kept;
-}
+void Arrivals::ForgetUnheardBack() { Rules().unheardBack = Never; }
 
 void Arrivals::Arrived(Arrival how) {
   FrontRules& rules = Rules();
@@ -97,31 +115,6 @@ bool Arrivals::TakesPress(std::optional<QPointF> point) {
   return !point || !first || now >= first->when + Settling ||
          QLineF(*point, first->at).length() > DoubleTapReachInWindow();
 }
-
-QQuickItem* Arrivals::PressTargetAt(QQuickItem& item, QPointF point) {
-  if (!item.isVisible() || !item.isEnabled()) return nullptr;
-  const QPointF local = item.mapFromScene(point);
-  if (item.clip() && !item.contains(local)) return nullptr;
-  // In the order they are painted: by depth, and of equal depths as they were added.
-  std::vector<std::pair<qreal, int>> order;
-  const QList<QQuickItem*> children = item.childItems();
-  for (int index = 0; index < children.size(); ++index) order.emplace_back(children[index]->z(), index);
-  std::ranges::sort(order);
-  for (auto child = order.rbegin(); child != order.rend(); ++child)
-    if (QQuickItem* target = PressTargetAt(*children[child->second], point)) return target;
-  return TakesPointer(item) && item.contains(local) ? &item : nullptr;
-}
-
-namespace {
-
-bool IsReachedAt(const QQuickItem& item, QPointF point) {
-  QQuickWindow* shown = item.window();
-  if (!shown || !item.isVisible()) return false;
-  const QQuickItem* target = Arrivals::PressTargetAt(*shown->contentItem(), point);
-  return target == &item || (target && item.isAncestorOf(target));
-}
-
-}  // namespace
 
 bool Arrivals::IsWhereATapLands(const QQuickItem& item) {
   return IsReachedAt(item, item.mapToScene(item.boundingRect().center()));

@@ -44,15 +44,13 @@ Seconds LastAct();
 // surface that listens within half a second.
 void KeepUnheardBack();
 bool HasUnheardBack();
-bool TakeUnheardBack();
+void ForgetUnheardBack();
 
 // The surface in front is wholly in front from now on, having come as `how` says.
 void Arrived(Arrival how);
 // Whether a press may begin now: a tap at `point` in the window, or a key when there is no point.
 bool TakesPress(std::optional<QPointF> point);
 
-// Where the window would send a press at `point`: the last item painted there that takes presses.
-QQuickItem* PressTargetAt(QQuickItem& item, QPointF point);
 // Whether a tap at the item's centre would reach it, as a key that stands for such a tap must.
 bool IsWhereATapLands(const QQuickItem& item);
 // Whether a surface is in front: a tap at the middle of what the window shows of it would reach it.
