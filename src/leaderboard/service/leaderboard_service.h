@@ -61,6 +61,7 @@ class LeaderboardService final : public ILeaderboardConfigurationService, public
 
   Task<CurrentSeasonResult> ReadCurrentSeason(LeaderboardType type, CancellationToken token);
   Task<NextSeasonResult> ReadNextSeason(LeaderboardType type, CancellationToken token);
+  Task<CurrentSeasons::Seasons> SeasonsForScore(CancellationToken token);
   Task<AddScoreResponse> SendScore(double amount, CancellationToken token);
   Task<ClientResult<void>> SendRecordedScore(CancellationToken token);
   Task<GetUserStatusResponse> ReadUserStatus(std::optional<int> seasonId, CancellationToken token);

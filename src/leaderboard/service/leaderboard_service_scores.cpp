@@ -32,16 +32,21 @@ Task<ClientResult<AddScoreResponse>> LeaderboardService::IncreaseScoreAsync(doub
   return Guard(Individual, [=, this] { return AsSuccess(SendScore(amount, token)); }, token);
 }
 
-Task<AddScoreResponse> LeaderboardService::SendScore(double amount, CancellationToken token) {
-  const auto seasons = co_await currentSeasons.GetAsync(QueryFor(Individual), token);
+// The individual seasons that a score goes to, the current one first, which must have a running period.
+Task<CurrentSeasons::Seasons> LeaderboardService::SeasonsForScore(CancellationToken token) {
+  auto seasons = co_await currentSeasons.GetAsync(QueryFor(Individual), token);
   if (seasons.IsErr()) throw std::runtime_error("Could not get all seasons, " + seasons.Error().ToString());
-  const GetCurrentSeasonInfoResult& current = seasons.Value().front();
-  if (!current.currentPeriod) throw std::runtime_error("The current individual season has no running period");
+  if (!seasons.Value().front().currentPeriod)
+    throw std::runtime_error("The current individual season has no running period");
+  co_return std::move(seasons).Value();
+}
 
-  const auto replies =
-      co_await network.AddScoreAsync(delegates.getGameIdFunc(), DistinctIds(seasons.Value()), amount, token);
-  if (const AddScoreResponse& reply = replies.at(current.season.id); reply.IsAccepted()) co_return reply;
-  throw std::runtime_error(fmt::format("Score was not updated for individual season {}", current.season.id));
+Task<AddScoreResponse> LeaderboardService::SendScore(double amount, CancellationToken token) {
+  const CurrentSeasons::Seasons seasons = co_await SeasonsForScore(token);
+  const int current = seasons.front().season.id;
+  const auto replies = co_await network.AddScoreAsync(delegates.getGameIdFunc(), DistinctIds(seasons), amount, token);
+  if (const AddScoreResponse& reply = replies.at(current); reply.IsAccepted()) co_return reply;
+  throw std::runtime_error(fmt::format("Score was not updated for individual season {}", current));
 }
 
 Task<ClientResult<void>> LeaderboardService::SendRecordedScoreAsync(CancellationToken token) {
@@ -49,18 +54,14 @@ Task<ClientResult<void>> LeaderboardService::SendRecordedScoreAsync(Cancellation
 }
 
 Task<ClientResult<void>> LeaderboardService::SendRecordedScore(CancellationToken token) {
-  const auto seasons = co_await currentSeasons.GetAsync(QueryFor(Individual), token);
-  if (seasons.IsErr()) throw std::runtime_error("Could not get all seasons, " + seasons.Error().ToString());
-  const GetCurrentSeasonInfoResult& current = seasons.Value().front();
-  if (!current.currentPeriod) throw std::runtime_error("The current individual season has no running period");
-
-  const auto replies =
-      co_await network.SendRecordedScoreAsync(delegates.getGameIdFunc(), DistinctIds(seasons.Value()), token);
+  const CurrentSeasons::Seasons seasons = co_await SeasonsForScore(token);
+  const int current = seasons.front().season.id;
+  const auto replies = co_await network.SendRecordedScoreAsync(delegates.getGameIdFunc(), DistinctIds(seasons), token);
   // Nothing goes when nothing waits: another send, as the one at a login, took what was recorded.
-  const auto reply = replies.find(current.season.id);
+  const auto reply = replies.find(current);
   if (reply == replies.end() ? !network.HasWaitingScore() : reply->second.IsAccepted())
     co_return ClientResult<void>::Ok();
-  throw std::runtime_error(fmt::format("Score was not updated for individual season {}", current.season.id));
+  throw std::runtime_error(fmt::format("Score was not updated for individual season {}", current));
 }
 
 Task<> LeaderboardService::RetryScoresAsync() {
