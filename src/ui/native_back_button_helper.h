@@ -14,7 +14,7 @@ namespace quillory::NativeBackButtonHelper {
 
 inline Task<> NextPress(std::function<bool()> hears, CancellationToken token) {
   co_await EventAwaiter<int>(Stage::Instance().onKeyDown, std::move(token),
-                             [hears](int key) { return (key == Qt::Key_Escape || key == Qt::Key_Back) && hears(); });
+                             [hears](int key) { return Stage::IsBackKey(key) && hears(); });
 }
 
 // Completes at the next press of the back key that reaches `surface`: only the surface in front hears it, as only it

@@ -136,8 +136,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
         const PlayerInput handling;
         const Seconds before = Arrivals::LastAct();
         onKeyDown.Invoke(key->key());
-        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && Arrivals::LastAct() == before)
-          Arrivals::KeepUnheardBack();
+        if (IsBackKey(key->key()) && Arrivals::LastAct() == before) Arrivals::KeepUnheardBack();
       });
   if (event->type() == QEvent::KeyRelease)
     if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat())

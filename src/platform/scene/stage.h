@@ -67,6 +67,8 @@ class Stage : public QObject {
   // Raised with the `Qt::Key` of every key that goes down, once however long it is held and not with Control, Alt or
   // Meta, and of every key that comes up; Escape is the back key.
   Event<int> onKeyDown;
+  // A phone's back key, or Escape, which stands for it on a desktop.
+  static bool IsBackKey(int key) { return key == Qt::Key_Escape || key == Qt::Key_Back; }
   Event<int> onKeyUp;
   // The window lost the keyboard, so the keys that are down will come up elsewhere.
   Event<> onKeysLost;

@@ -68,7 +68,7 @@ bool DebugPanelExposer::operate(int member, const QString& text) {
 bool DebugPanelExposer::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back) return false;
+  if (!Stage::IsBackKey(key->key())) return false;
   if (!key->isAutoRepeat()) onBack.Invoke();
   return true;
 }

@@ -43,8 +43,7 @@ Task<> SdkScreen::WaitForClose() { return FirstOf(closeButton->OnClickAsync({}),
 bool SdkScreen::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat() &&
-      Arrivals::TakesPress(std::nullopt)) {
+  if (Stage::IsBackKey(key->key()) && !key->isAutoRepeat() && Arrivals::TakesPress(std::nullopt)) {
     Arrivals::Acted(std::nullopt);
     onBack.Invoke();
   }
