@@ -100,7 +100,7 @@ GridDraft GridDraft::Parse(std::string_view text) {
   ParseMatrix({lines.begin() + 1, firstClue}, grid);
   for (const std::string_view line : Lines(firstClue, lines.end())) {
     grid.words.push_back(ParseWord(line, grid.matrix));
-    grid.words.back().line = 1 + static_cast<int>(std::count(text.data(), line.data(), '\n'));
+    grid.words.back().line = LineNumberOf(text, line);
   }
   return grid;
 }

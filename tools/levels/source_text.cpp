@@ -1,5 +1,6 @@
 #include "levels/source_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -39,6 +40,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   while (!text.empty())
     if (const auto piece = Trim(TakeUntil(text, {&separator, 1})); !piece.empty()) pieces.push_back(piece);
   return pieces;
+}
+
+int LineNumberOf(std::string_view text, std::string_view piece) {
+  return 1 + static_cast<int>(std::count(text.data(), piece.data(), '\n'));
 }
 
 std::string_view TakeWord(std::string_view& line) {

@@ -32,6 +32,8 @@ void Write(const std::filesystem::path& file, std::string_view text);
 std::string_view Trim(std::string_view text);
 // The trimmed pieces between separators, without the empty ones.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+// The number, from 1, of the line of `text` at which `piece`, a view into `text`, begins.
+int LineNumberOf(std::string_view text, std::string_view piece);
 // Removes the first blank-separated word from `line` and returns it.
 std::string_view TakeWord(std::string_view& line);
 int ParseNumber(std::string_view text);

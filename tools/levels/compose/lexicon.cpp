@@ -52,9 +52,9 @@ void CheckEachClueHasOneAnswer(const Lexicon& lexicon, Faults& faults) {
 Lexicon ParseLexicon(std::string_view text, Faults& faults) {
   Lexicon lexicon;
   for (const std::string_view line : Split(text, '\n')) {
-    const auto number = 1 + std::count(text.data(), line.data(), '\n');
     if (!line.starts_with('#'))
-      faults.In(fmt::format("line {} \"{}\"", number, line), [&] { ParseLine(line, lexicon, faults); });
+      faults.In(fmt::format("line {} \"{}\"", LineNumberOf(text, line), line),
+                [&] { ParseLine(line, lexicon, faults); });
   }
   faults.In("lexicon", [&] { CheckEachClueHasOneAnswer(lexicon, faults); });
   return lexicon;
