@@ -98,7 +98,7 @@ Task<> LeagueRewardPopup::Collect(CancellationToken token) {
     CurrencyService::Instance().CurrencyTransaction(
         CurrencyType::Hint, result.reward.c, CurrencyUpdateReason::LeagueReward, std::to_string(result.periodId));
     LeagueMedalsService::GiveMedalsForRank(result.position);
-    PreferenceStore::Instance().DeleteKey(MarkSentKey);
+    ForgetMarkSent();
   }
   co_await balance->Collect(before, rewardPicture, token);
   LeagueManager::Instance().AcknowledgeResult();
