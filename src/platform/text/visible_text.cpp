@@ -20,6 +20,22 @@ bool DrawsNothing(char32_t c) {
 // A joiner or a mark belongs to the character before it, and without one it is drawn on nothing.
 bool NeedsABase(char32_t c) { return c == 0x200C || c == 0x200D || QChar::isMark(c); }
 
+bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+bool IsPictograph(char32_t c) {
+  return c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF) || QChar::category(c) == QChar::Symbol_Other;
+}
+
+// The toolkit's boundaries split two emoji that a joiner binds into one picture, such as a family, and a flag that
+// follows such a picture, which a reader sees as one character each.
+bool SplitsACharacter(const std::u32string& text, std::size_t at) {
+  if (text[at - 1] == 0x200D && IsPictograph(text[at])) return true;
+  if (!IsRegionalIndicator(text[at - 1]) || !IsRegionalIndicator(text[at])) return false;
+  std::size_t before = 0;
+  while (before < at && IsRegionalIndicator(text[at - 1 - before])) ++before;
+  return before % 2 == 1;
+}
+
 }  // namespace
 
 std::string Of(std::string_view text) {
@@ -36,22 +52,6 @@ std::string Of(std::string_view text) {
     }
   }
   return QString::fromStdU32String(kept).toStdString();
-}
-
-bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-bool IsPictograph(char32_t c) {
-  return c >= 0x1F000 || (c >= 0x2600 && c <= 0x27BF) || QChar::category(c) == QChar::Symbol_Other;
-}
-
-// The toolkit's boundaries split two emoji that a joiner binds into one picture, such as a family, and a flag that
-// follows such a picture, which a reader sees as one character each.
-bool SplitsACharacter(const std::u32string& text, std::size_t at) {
-  if (text[at - 1] == 0x200D && IsPictograph(text[at])) return true;
-  if (!IsRegionalIndicator(text[at - 1]) || !IsRegionalIndicator(text[at])) return false;
-  std::size_t before = 0;
-  while (before < at && IsRegionalIndicator(text[at - 1 - before])) ++before;
-  return before % 2 == 1;
 }
 
 int Length(std::string_view text) {
